@@ -1,0 +1,137 @@
+#include <windows.h>
+
+#include "Controls.h"
+#include "Form1.h"
+#include "MainWindow.h"
+#include "Menu.h"
+#include "MessageLoop.h"
+#include "Texts.h"
+#include "ThemeSupport.h"
+#include "transparency/LevelSlider.h"
+#include "transparency/Timer.h"
+#include "transparency/TrackBar.h"
+#include "tray/AboutDialog.h"
+#include "tray/AboutTexts.h"
+#include "tray/TrayIcon.h"
+
+Form1Holder* Form1 = nullptr;
+
+namespace {
+constexpr int kFormWidth = 322;
+constexpr int kFormHeight = 176;
+constexpr UINT kWatchIntervalMs = 1;  // the system raises it to its shortest period
+
+// Registers `object` with the main window and returns it for further set-up.
+template <typename T>
+T* Registered(MainWindow& form, std::unique_ptr<T> object) {
+    T* ref = object.get();
+    form.Register(std::move(object));
+    return ref;
+}
+
+LOGFONTA LinkFont() {
+    LOGFONTA font{};
+    font.lfUnderline = TRUE;
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(font.lfFaceName, texts::kLinkFontFace, LF_FACESIZE);
+    return font;
+}
+
+void CreateTrayMenu(Form1Holder& f) {
+    Menu& menu = f.Form->CreateMenu();
+    menu.AddItem(texts::kMenuOptions);
+    menu.AddItem(texts::kMenuSeparator);
+    menu.AddItem(texts::kMenuAbout);
+    menu.AddItem(texts::kMenuSeparator);
+    menu.AddItem(texts::kMenuExit);
+    BindEvent<&Form1Holder::TrayMenuClick>(menu.OnItem, &f);
+    menu.SetDefaultItem(0);
+    f.TrayMenu = &menu;
+}
+
+void CreateControls(Form1Holder& f) {
+    MainWindow& form = *f.Form;
+
+    Label& link = form.CreateChild<Label>(texts::kHomePageHost, SS_CENTER | SS_CENTERIMAGE, Placement{104, 121, 105, 14});
+    link.SetOwnFont(LinkFont());
+    link.SetTextColor(RGB(0, 0, 255));
+    link.SetCursor(LoadCursorA(nullptr, IDC_HAND));
+    BindEvent<&Form1Holder::HomePageLabelClick>(link.OnClick, &f);
+    f.HomePageLabel = &link;
+
+    GroupBox& group = form.CreateChild<GroupBox>(texts::kTransparencyGroup);
+    group.AlignTop(2, 103);
+    f.TransparencyGroupBox = &group;
+
+    f.LevelCaptionLabel =
+        &group.CreateChild<Label>(texts::kLevelCaption, SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, Placement{8, 16, 161, 17});
+    f.PercentLabel = &group.CreateChild<Label>(texts::kInitialPercent, SS_RIGHT, Placement{176, 16, 41, 17});
+
+    RegisterTrackBarClass();
+    TrackBar& slider = group.CreateChild<TrackBar>(kLevelTrackBarStyle, Placement{4, 32, 301, 25});
+    BindEvent<&Form1Holder::LevelTrackBarScroll>(slider.OnScrollEvent, &f);
+    ConfigureLevelTrackBar(slider);
+    f.LevelTrackBar = &slider;
+
+    PushButton& test = group.CreateChild<PushButton>(texts::kTestButton, Placement{13, 64, 284, 25});
+    BindEvent<&Form1Holder::TestButtonClick>(test.OnClick, &f);
+    f.TestButton = &test;
+
+    PushButton& about = form.CreateChild<PushButton>(texts::kAboutButton, Placement{8, 112, 89, 25});
+    BindEvent<&Form1Holder::AboutButtonClick>(about.OnClick, &f);
+    f.AboutButton = &about;
+
+    PushButton& hide = form.CreateChild<PushButton>(texts::kHideButton, Placement{216, 112, 89, 25});
+    BindEvent<&Form1Holder::HideButtonClick>(hide.OnClick, &f);
+    f.HideButton = &hide;
+}
+}  // namespace
+
+std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const char* settingsPath) {
+    auto holder = std::make_unique<Form1Holder>();
+    form1 = holder.get();
+    Form1Holder& f = *form1;
+    f.SettingsPath = settingsPath;
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+
+    auto form = std::make_unique<MainWindow>(texts::kCaption, parent, kFormWidth, kFormHeight);
+    f.Form = form.get();
+    AppMainWindow = form.get();
+    form->Register(std::move(holder));
+
+    form->RemoveMinMaxBoxes();
+    BindEvent<&Form1Holder::Form1Close>(form->OnClose, &f);
+    form->CreateMenu();  // the first menu: an empty menu bar
+
+    // The system window exists, hidden, before the icon is registered under it.
+    f.TrayIcon1 = Registered(*form, std::make_unique<TrayIcon>(*form, LoadIconA(module, "ZFORM1_TRAYICON1")));
+    f.TrayIcon1->SetTooltip(texts::kCaption);
+    BindEvent<&Form1Holder::TrayIcon1Mouse>(f.TrayIcon1->OnMouse, &f);
+
+    CreateTrayMenu(f);
+
+    f.WatchTimer = Registered(*form, std::make_unique<Timer>(*form, kWatchIntervalMs));
+    BindEvent<&Form1Holder::WatchTimerTick>(f.WatchTimer->OnTick, &f);
+
+    f.ThemeSupport1 = Registered(*form, std::make_unique<ThemeSupport>());
+
+    f.MHAboutDialog1 = Registered(*form, std::make_unique<AboutDialog>());
+    ConfigureAboutDialog(*f.MHAboutDialog1, LoadIconA(module, "ZFORM1_MHABOUTDIALOG1"));
+
+    CreateControls(f);
+
+    f.TrayIcon1->SetActive(true);
+    f.WatchTimer->SetEnabled(true);
+
+    form->CentreOnScreen();
+    form->FixSize();
+
+    f.Form1Create(&f);
+    return form;
+}
+
+void Form1Holder::Form1Create(Form1Holder*) {
+    // Only the tray icon is seen at start; "Options" shows the window.
+    Form->Hide();
+    LoadStoredLevel();
+}

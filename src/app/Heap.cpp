@@ -1,0 +1,21 @@
+// The product's allocation goes straight to the process heap. The library's
+// own operator new would bring the exception machinery and its messages
+// into an executable that throws nothing.
+#include <windows.h>
+
+#include <cstddef>
+#include <new>
+
+void* operator new(std::size_t size) {
+    void* p = HeapAlloc(GetProcessHeap(), 0, size ? size : 1);
+    if (!p) ExitProcess(ERROR_NOT_ENOUGH_MEMORY);
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (p) HeapFree(GetProcessHeap(), 0, p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}

@@ -1,0 +1,38 @@
+#include "MessageLoop.h"
+
+#include <windows.h>
+
+#include "MainWindow.h"
+
+MainWindow* AppMainWindow = nullptr;
+bool AppRunning = false;
+bool AppTerminated = false;
+
+namespace {
+// Empties the queue. Messages behind a WM_QUIT are still dispatched.
+void DispatchPendingMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            AppTerminated = true;
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+}  // namespace
+
+void RunMessageLoop(std::unique_ptr<MainWindow>& form) {
+    AppRunning = true;
+    AppMainWindow = form.get();
+    // Every system window exists already (the controls are created inside the
+    // hidden main window), so nothing is shown here.
+    while (!AppTerminated) {
+        WaitMessage();
+        DispatchPendingMessages();
+    }
+    AppRunning = false;
+    AppMainWindow = nullptr;
+    form.reset();
+}

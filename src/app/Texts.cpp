@@ -1,0 +1,21 @@
+#include "Texts.h"
+
+#include "BuildSettings.h"
+
+namespace texts {
+const char kCaption[] = "Vitrell v1.0";
+const char kTransparencyGroup[] = "&Прозрачность";
+const char kLevelCaption[] = "Прозрачность окон:";
+const char kInitialPercent[] = "20 %";
+const char kTestButton[] = "&Test";
+const char kAboutButton[] = "About...";
+const char kHideButton[] = "Спрятать";
+const char kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
+const char kAuthorName[] = VITRELL_AUTHOR_NAME;
+const char kLinkFontFace[] = "MS Serif";
+
+const char kMenuOptions[] = "&Опции";
+const char kMenuAbout[] = "&About...";
+const char kMenuExit[] = "&Выход";
+const char kMenuSeparator[] = "-";
+}  // namespace texts

@@ -1,0 +1,11 @@
+#include "ForegroundTracker.h"
+
+HWND CurrentForeground = nullptr;
+HWND PreviousForeground = nullptr;
+ForegroundQuery QueryForeground = &GetForegroundWindow;
+
+void TrackForeground() {
+    if (QueryForeground() == CurrentForeground) return;
+    PreviousForeground = CurrentForeground;
+    CurrentForeground = QueryForeground();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The last two different foreground windows seen by the watch timer.
+#include <windows.h>
+
+// Written only by the tracker step.
+extern HWND CurrentForeground;
+extern HWND PreviousForeground;
+
+// Where the tracker asks for the foreground window; tests replace it.
+using ForegroundQuery = HWND(WINAPI*)();
+extern ForegroundQuery QueryForeground;
+
+// One tick of the tracker: a change is detected by one query and recorded
+// with a second, whose answer is stored as it comes.
+void TrackForeground();

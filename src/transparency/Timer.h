@@ -1,0 +1,29 @@
+#pragma once
+// A timer that ticks on the GUI thread: a system timer of the owner window,
+// whose WM_TIMER messages it picks out of the owner's message stream.
+#include <windows.h>
+
+#include "app/Component.h"
+#include "app/Event.h"
+#include "app/Window.h"
+
+class Timer : public Component, private MessageWatcher {
+public:
+    using TickEvent = Event<Timer*>;
+
+    Timer(Window& owner, UINT intervalMs);
+    ~Timer() override;
+
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+    TickEvent OnTick;
+
+private:
+    bool WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+    Window& owner_;
+    UINT interval_;
+    bool enabled_ = false;
+    static constexpr UINT_PTR kTimerId = 1;
+};

@@ -1,0 +1,7 @@
+#include "AboutDialog.h"
+
+#include <shellapi.h>
+
+void AboutDialog::ShowAboutBox() {
+    // Completed with the tray interaction.
+}

@@ -1,0 +1,44 @@
+// The holder's operations for the tray icon, its menu and the about box.
+#include <windows.h>
+#include <shellapi.h>
+
+#include "AboutDialog.h"
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "app/MainWindow.h"
+#include "app/Menu.h"
+#include "app/Texts.h"
+#include "transparency/ForegroundTracker.h"
+#include "transparency/Level.h"
+#include "transparency/TrackBar.h"
+#include "transparency/WindowAlpha.h"
+
+namespace {
+enum TrayMenuItem { kOptions = 0, kAbout = 2, kExit = 4 };
+}
+
+void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    if (message == WM_RBUTTONUP) TrayMenu->Popup(cursor.x, cursor.y);
+    if (message == WM_LBUTTONUP) {
+        SetWindowAlpha(AlphaForLevel(LevelTrackBar->Position()), PreviousForeground);
+    }
+}
+
+void Form1Holder::TrayMenuClick(Menu*, int index) {
+    if (index == kOptions) Form->Show();
+    if (index == kAbout) MHAboutDialog1->ShowAboutBox();
+    if (index == kExit) PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
+}
+
+void Form1Holder::HideButtonClick(Control*) {
+    Form->Hide();
+}
+
+void Form1Holder::AboutButtonClick(Control*) {
+    MHAboutDialog1->ShowAboutBox();
+}
+
+void Form1Holder::HomePageLabelClick(Control*) {
+}

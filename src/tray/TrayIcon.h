@@ -1,0 +1,37 @@
+#pragma once
+// An icon in the notification area, registered under the owner window, whose
+// mouse notifications it picks out of the owner's message stream.
+#include <windows.h>
+
+#include "app/Component.h"
+#include "app/Event.h"
+#include "app/Handles.h"
+#include "app/Window.h"
+
+class TrayIcon : public Component, private MessageWatcher {
+public:
+    // Sender and the mouse message the shell reports for the icon.
+    using MouseEvent = Event<TrayIcon*, UINT>;
+
+    static constexpr UINT kCallbackMessage = 0xB008;
+
+    // Takes ownership of `icon`. The icon is registered at once.
+    TrayIcon(Window& owner, HICON icon);
+    ~TrayIcon() override;
+
+    void SetActive(bool active);
+    bool Active() const { return active_; }
+    void SetTooltip(const char* text);
+
+    MouseEvent OnMouse;
+
+private:
+    bool WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void Notify(DWORD command);
+
+    Window& owner_;
+    UniqueIcon icon_;
+    char tooltip_[64] = {};
+    bool active_ = false;
+    static constexpr UINT kIconId = 1;
+};
