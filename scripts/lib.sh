@@ -48,10 +48,13 @@ install_missing() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${pkgs[@]}" >/dev/null
 }
 
+# build [target...]: everything by default.
 build() {
     log "building"
     cmake --preset mingw >/dev/null
-    cmake --build --preset mingw
+    local targets=()
+    [ "$#" -gt 0 ] && targets=(--target "$@")
+    cmake --build --preset mingw "${targets[@]}"
 }
 
 # The first free X display number from 90 on.

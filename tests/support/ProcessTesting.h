@@ -1,0 +1,33 @@
+#pragma once
+// Helpers for tests that start the real Vitrell.exe and watch it from outside.
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+// "/a/b" as Wine's drive Z: sees it, "Z:\a\b"; other paths unchanged.
+std::string WindowsPath(const std::string& path);
+
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();  // kills a child still running
+
+    bool Start(const std::string& exe);
+    DWORD Id() const { return info_.dwProcessId; }
+    HANDLE Handle() const { return info_.hProcess; }
+
+    // The exit code, or STILL_ACTIVE when it did not end within `timeout`.
+    DWORD Wait(std::chrono::milliseconds timeout);
+
+    // The first top-level window of this process with the class, or null.
+    HWND FindWindow(const char* className, std::chrono::milliseconds timeout) const;
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// The product under test, with its Windows path.
+std::string VitrellExe();
