@@ -67,18 +67,24 @@ free_display() {
 XVFB_PID=
 KEEPER_PID=
 
+# A virtual screen of 1024 x 768 on the first free display; another run that
+# took the same number a moment earlier makes Xvfb exit, and the next is tried.
 start_xvfb() {
-    local n
+    local n attempt i
     n=$(free_display)
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
+    for attempt in $(seq 20); do
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for i in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+        n=$((n + 1 + RANDOM % 10))
     done
-    log "Xvfb did not start on $DISPLAY"
+    log "Xvfb did not start"
     return 1
 }
 

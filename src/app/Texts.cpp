@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 
 namespace texts {
+// Application shell.
 const char kCaption[] = "Vitrell v1.0";
 const char kTransparencyGroup[] = "&Прозрачность";
 const char kLevelCaption[] = "Прозрачность окон:";
@@ -14,8 +15,11 @@ const char kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
 const char kAuthorName[] = VITRELL_AUTHOR_NAME;
 const char kLinkFontFace[] = "MS Serif";
 
+// Tray interaction.
 const char kMenuOptions[] = "&Опции";
 const char kMenuAbout[] = "&About...";
 const char kMenuExit[] = "&Выход";
 const char kMenuSeparator[] = "-";
+
+// Settings persistence.
 }  // namespace texts

@@ -4,6 +4,7 @@
 // ANSI API receives.
 
 namespace texts {
+// Application shell.
 extern const char kCaption[];             // main window and tray tooltip
 extern const char kTransparencyGroup[];   // group box
 extern const char kLevelCaption[];        // label above the slider
@@ -15,8 +16,11 @@ extern const char kHomePageHost[];        // build-time setting
 extern const char kAuthorName[];          // build-time setting
 extern const char kLinkFontFace[];
 
+// Tray interaction.
 extern const char kMenuOptions[];
 extern const char kMenuAbout[];
 extern const char kMenuExit[];
 extern const char kMenuSeparator[];
+
+// Settings persistence.
 }  // namespace texts

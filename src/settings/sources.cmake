@@ -1,0 +1,4 @@
+# Sources of this folder in the library shared by the product and the tests.
+list(APPEND VITRELL_CORE_SOURCES
+  settings/SettingsHandlers.cpp
+)

@@ -1,0 +1,10 @@
+# Sources of this folder in the library shared by the product and the tests.
+list(APPEND VITRELL_CORE_SOURCES
+  transparency/ForegroundTracker.cpp
+  transparency/Level.cpp
+  transparency/LevelSlider.cpp
+  transparency/Timer.cpp
+  transparency/TrackBar.cpp
+  transparency/TransparencyHandlers.cpp
+  transparency/WindowAlpha.cpp
+)

@@ -1,0 +1,10 @@
+# Test sources of this folder, by layer (see ../CMakeLists.txt).
+list(APPEND VITRELL_UNIT_TEST_SOURCES
+  app/CentreTest.cpp
+)
+list(APPEND VITRELL_WINDOW_TEST_SOURCES
+  app/MainWindowTest.cpp
+)
+list(APPEND VITRELL_E2E_TEST_SOURCES
+  app/ExecutableTest.cpp
+)

@@ -1,0 +1,7 @@
+# Test sources of this folder, by layer (see ../CMakeLists.txt).
+list(APPEND VITRELL_UNIT_TEST_SOURCES
+)
+list(APPEND VITRELL_WINDOW_TEST_SOURCES
+)
+list(APPEND VITRELL_E2E_TEST_SOURCES
+)
