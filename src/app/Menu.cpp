@@ -24,7 +24,26 @@ void Menu::SetDefaultItem(int index) {
 }
 
 void Menu::Popup(int x, int y) {
-    TrackPopupMenu(menu_.get(), 0, x, y, 0, owner_.Handle(), nullptr);
+    const HWND owner = owner_.Handle();
+    RECT bounds{};
+    GetWindowRect(owner, &bounds);
+    const bool wasHidden = !owner_.IsShown();
+    if (wasHidden) {
+        SetWindowPos(owner, nullptr, bounds.left, kOffScreenTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        owner_.Show();
+    }
+    SetForegroundWindow(owner);
+    TrackPopupMenu(menu_.get(), 0, x, y, 0, owner, nullptr);
+
+    // Put back only what this call moved, and only if nothing has moved the
+    // window meanwhile.
+    RECT now{};
+    GetWindowRect(owner, &now);
+    if (now.top == kOffScreenTop) {
+        if (wasHidden) owner_.Hide();
+        SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 bool Menu::HandleCommand(WORD commandId) {

@@ -20,6 +20,12 @@ const char kMenuOptions[] = "&Опции";
 const char kMenuAbout[] = "&About...";
 const char kMenuExit[] = "&Выход";
 const char kMenuSeparator[] = "-";
+const char kAboutTitleLead[] = "About...\"";
+const char kAboutTitleEnd[] = "\"";
+const char kAboutProduct[] = "Программа";
+const char kAboutCreditLead[] = "Автор: ";
+const char kAboutCreditGap[] = "                         ";  // 25 blanks
+const char kHomePageScheme[] = "http://";
 
 // Settings persistence.
 }  // namespace texts

@@ -21,6 +21,12 @@ extern const char kMenuOptions[];
 extern const char kMenuAbout[];
 extern const char kMenuExit[];
 extern const char kMenuSeparator[];
+extern const char kAboutTitleLead[];      // the about box's title, before the caption
+extern const char kAboutTitleEnd[];       // ... and after it
+extern const char kAboutProduct[];        // first line of the about box
+extern const char kAboutCreditLead[];     // credit line, before the author's name
+extern const char kAboutCreditGap[];      // credit line, between the author and the host
+extern const char kHomePageScheme[];      // the link's address, before the host
 
 // Settings persistence.
 }  // namespace texts

@@ -2,6 +2,7 @@
 // The shell's about box with the program's title, texts and icon.
 #include <windows.h>
 
+#include "AboutTexts.h"
 #include "app/Component.h"
 #include "app/Handles.h"
 
@@ -11,17 +12,23 @@ public:
 
     AboutDialog() = default;
 
-    // Texts are referenced, not copied: they must outlive the component.
-    const char* AboutTitle = "";
-    const char* AboutProduct = "";
-    const char* AboutCredit = "";
+    ComposedText AboutTitle{};
+    ComposedText AboutProduct{};
+    ComposedText AboutCredit{};
     IconSource AboutIconSource = IconSource::None;
+    // The component owns the icon and destroys it with itself.
     void SetAboutIcon(HICON icon) { aboutIcon_.reset(icon); }
     HICON AboutIcon() const { return aboutIcon_.get(); }
 
-    // Modal: returns when the user has closed the box.
+    // Modal to the application main window: returns when the user has
+    // closed the box.
     void ShowAboutBox();
 
 private:
+    HICON ChosenIcon(HWND owner) const;
+
     UniqueIcon aboutIcon_;
 };
+
+// Fills in the program's title, texts and icon, which it takes over.
+void ConfigureAboutDialog(AboutDialog& about, HICON icon);

@@ -1,8 +1,39 @@
 #include "AboutTexts.h"
 
-#include "AboutDialog.h"
+#include <algorithm>
 
-void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
-    about.SetAboutIcon(icon);
-    about.AboutIconSource = AboutDialog::IconSource::OwnIcon;
+#include "BuildSettings.h"
+#include "app/Texts.h"
+
+// The build settings in UTF-8 are never shorter than in Windows-1251, so
+// no build's credit line (a lead of 7, a gap of 25) is ever cut.
+static_assert(7 + sizeof(VITRELL_AUTHOR_NAME) + 25 + sizeof(VITRELL_HOME_PAGE_HOST) <= kComposedTextCapacity,
+              "VITRELL_AUTHOR_NAME and VITRELL_HOME_PAGE_HOST are too long for the about box");
+
+ComposedText JoinText(std::initializer_list<std::string_view> parts) {
+    ComposedText out{};
+    std::size_t length = 0;
+    for (std::string_view part : parts) {
+        const std::size_t n = std::min(part.size(), out.size() - 1 - length);
+        std::copy_n(part.data(), n, out.data() + length);
+        length += n;
+    }
+    out[length] = '\0';
+    return out;
+}
+
+ComposedText ComposeAboutTitle(std::string_view caption) {
+    return JoinText({texts::kAboutTitleLead, caption, texts::kAboutTitleEnd});
+}
+
+ComposedText ComposeAboutCredit(std::string_view author, std::string_view host) {
+    return JoinText({texts::kAboutCreditLead, author, texts::kAboutCreditGap, host});
+}
+
+ComposedText ComposeAboutApp(std::string_view title, std::string_view product) {
+    return JoinText({title, "#", product});
+}
+
+ComposedText ComposeHomePageAddress(std::string_view host) {
+    return JoinText({texts::kHomePageScheme, host});
 }

@@ -1,7 +1,24 @@
 #pragma once
-#include <windows.h>
+// The about box's texts and the home page's address, composed from the
+// program's texts and the build settings. Plain values: no window system.
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
-class AboutDialog;
+// Room for every composed text; a longer one is cut, never overrun.
+inline constexpr std::size_t kComposedTextCapacity = 320;
+using ComposedText = std::array<char, kComposedTextCapacity>;
 
-// Fills the about box's texts and takes ownership of its icon.
-void ConfigureAboutDialog(AboutDialog& about, HICON icon);
+// The parts one after another, cut to the capacity and zero-terminated.
+ComposedText JoinText(std::initializer_list<std::string_view> parts);
+
+// About..."<caption>", with nothing between the full stops and the quote.
+ComposedText ComposeAboutTitle(std::string_view caption);
+// "Автор: ", the author, 25 blanks, the host.
+ComposedText ComposeAboutCredit(std::string_view author, std::string_view host);
+// <title>#<product>: the shell puts the part before '#' in the title bar and
+// the part after it on the box's first line.
+ComposedText ComposeAboutApp(std::string_view title, std::string_view product);
+// http://<host>
+ComposedText ComposeHomePageAddress(std::string_view host);

@@ -2,7 +2,10 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdint>
+
 #include "AboutDialog.h"
+#include "AboutTexts.h"
 #include "app/Controls.h"
 #include "app/Form1.h"
 #include "app/MainWindow.h"
@@ -22,18 +25,24 @@ void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
     GetCursorPos(&cursor);
     if (message == WM_RBUTTONUP) TrayMenu->Popup(cursor.x, cursor.y);
     if (message == WM_LBUTTONUP) {
-        SetWindowAlpha(AlphaForLevel(LevelTrackBar->Position()), PreviousForeground);
+        const std::uint8_t alpha = AlphaForLevel(LevelTrackBar->Position());
+        // The press gave the foreground to the taskbar. Without a tick since
+        // then, the window before the user's would still be the previous one.
+        TrackForeground();
+        SetWindowAlpha(alpha, PreviousForeground);
     }
 }
 
+// Runs from the message loop, after the menu has closed.
 void Form1Holder::TrayMenuClick(Menu*, int index) {
-    if (index == kOptions) Form->Show();
+    if (index == kOptions && !Form->IsShown()) Form->Show();
     if (index == kAbout) MHAboutDialog1->ShowAboutBox();
+    // Posted: the close runs once this handler has returned.
     if (index == kExit) PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
 }
 
 void Form1Holder::HideButtonClick(Control*) {
-    Form->Hide();
+    if (Form->IsShown()) Form->Hide();
 }
 
 void Form1Holder::AboutButtonClick(Control*) {
@@ -41,4 +50,6 @@ void Form1Holder::AboutButtonClick(Control*) {
 }
 
 void Form1Holder::HomePageLabelClick(Control*) {
+    const ComposedText address = ComposeHomePageAddress(texts::kHomePageHost);
+    ShellExecuteA(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -6,7 +6,8 @@
 
 #include "app/MessageLoop.h"
 
-TrayIcon::TrayIcon(Window& owner, HICON icon) : owner_(owner), icon_(icon) {
+TrayIcon::TrayIcon(Window& owner, HICON icon)
+    : owner_(owner), icon_(icon), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {
     owner_.AddWatcher(*this);
     SetActive(true);
 }
@@ -50,6 +51,11 @@ bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     if (message == WM_CLOSE) {
         // The icon leaves with the first close request; the close goes on.
         SetActive(false);
+        return false;
+    }
+    if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+        // The old shell took our icon with it; the user's only way in is back.
+        if (active_) Notify(NIM_ADD);
         return false;
     }
     if (message != kCallbackMessage || wParam != kIconId) return false;

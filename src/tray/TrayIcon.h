@@ -1,6 +1,7 @@
 #pragma once
 // An icon in the notification area, registered under the owner window, whose
-// mouse notifications it picks out of the owner's message stream.
+// mouse notifications it picks out of the owner's message stream. A shell
+// that starts again gets the icon again.
 #include <windows.h>
 
 #include "app/Component.h"
@@ -33,5 +34,7 @@ private:
     UniqueIcon icon_;
     char tooltip_[64] = {};
     bool active_ = false;
+    // Broadcast by a shell that has just started, with an empty tray.
+    UINT taskbarCreated_ = 0;
     static constexpr UINT kIconId = 1;
 };
