@@ -2,6 +2,10 @@
 list(APPEND VITRELL_UNIT_TEST_SOURCES
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
+  tray/ShellTrayDouble.cpp
+  tray/TrayTesting.cpp
+  tray/TrayIconTest.cpp
+  tray/TrayMenuTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
 )

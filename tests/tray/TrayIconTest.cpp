@@ -1,0 +1,276 @@
+// The tray icon as the shell sees it, and the left click that is the
+// program's main job. The shell's side is a stand-in for the tray window.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Form1.h"
+#include "app/MessageLoop.h"
+#include "support/WindowTesting.h"
+#include "transparency/ForegroundTracker.h"
+#include "transparency/TrackBar.h"
+#include "tray/TrayIcon.h"
+#include "tray/TrayTesting.h"
+
+namespace {
+constexpr UINT kCallback = 0xB008;
+constexpr UINT kIconFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+
+using TrayIconTest = TrayTest;
+
+void ExpectRegistration(const TrayCall& call, HWND owner, UINT id, const std::string& tip) {
+    EXPECT_EQ(call.owner, owner);
+    EXPECT_EQ(call.id, id);
+    EXPECT_EQ(call.flags, kIconFlags);
+    EXPECT_EQ(call.callbackMessage, kCallback);
+    EXPECT_EQ(call.tip, tip);
+    EXPECT_EQ(call.iconWidth, 32u);
+    EXPECT_EQ(call.iconHeight, 32u);
+}
+
+TEST_F(TrayIconTest, RegistersWithEveryFieldThenSetsTheTooltip) {
+    const auto& calls = tray_->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].command, static_cast<DWORD>(NIM_ADD));
+    ExpectRegistration(calls[0], Main(), calls[0].id, "");
+    EXPECT_EQ(calls[1].command, static_cast<DWORD>(NIM_MODIFY));
+    ExpectRegistration(calls[1], Main(), calls[0].id, "Vitrell v1.0");
+}
+
+TEST_F(TrayIconTest, NotificationIsAnsweredZeroAndOnlyItsLowWordCounts) {
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+
+    // A high word in lParam must not hide the release.
+    const LRESULT answer =
+        SendMessageA(Main(), kCallback, tray_->Registration()->id, MAKELPARAM(WM_LBUTTONUP, 0x1234));
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+}
+
+// The main job: the user works in A, presses the icon (the taskbar takes the
+// foreground, the tracker sees it) and releases it: A takes the level.
+class MainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
+    const int level = GetParam();
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+
+    ASSERT_TRUE(tray_->TakeForeground());
+    tray_->Notify(WM_LBUTTONDOWN);
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    // Set while the main window is hidden: the click reads the control itself.
+    Form1->LevelTrackBar->SetPosition(level);
+    ASSERT_FALSE(IsWindowVisible(Main()));
+    tray_->Notify(WM_LBUTTONUP);
+
+    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - level);
+    EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt) << "the taskbar must not be changed";
+    EXPECT_EQ(LayeredAlpha(Main()), std::nullopt);
+}
+
+// Level 0 still makes the window layered, fully opaque.
+INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255));
+
+TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
+    StopWatchTimer();
+    WorkWindow before(40), a(400);
+    ASSERT_TRUE(before.Activate());
+    Form1->WatchTimerTick(nullptr);
+    ASSERT_TRUE(a.Activate());
+    Form1->WatchTimerTick(nullptr);
+    ASSERT_EQ(CurrentForeground, a.Handle());
+
+    // The press moves the foreground to the taskbar, and no tick follows.
+    ASSERT_TRUE(tray_->TakeForeground());
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+
+    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+    EXPECT_EQ(LayeredAlpha(before.Handle()), std::nullopt) << "the window before the one worked in was changed";
+}
+
+TEST_F(TrayIconTest, SecondClickInARowHitsTheSameWindowAgain) {
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_EQ(LayeredAlpha(a.Handle()), 255 - 51);
+
+    // The taskbar keeps the foreground between the two clicks.
+    Form1->LevelTrackBar->SetPosition(120);
+    LetFocusEventsArrive();
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+
+    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 120);
+    EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt);
+}
+
+TEST_F(TrayIconTest, ClickBeforeASecondForegroundWasSeenChangesNoWindow) {
+    StopWatchTimer();
+    WorkWindow a(100);
+    // The taskbar is the foreground window at the first tick.
+    ASSERT_TRUE(tray_->TakeForeground());
+    Form1->WatchTimerTick(nullptr);
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+
+    EXPECT_EQ(PreviousForeground, nullptr);
+    for (HWND window : {a.Handle(), tray_->Handle(), Main()}) {
+        EXPECT_EQ(LayeredAlpha(window), std::nullopt);
+    }
+}
+
+// Presses, moves and double clicks do nothing: no alpha, no menu.
+class IgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
+
+TEST_P(IgnoredNotificationTest, DoesNothing) {
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+
+    bool menuOpened = false;
+    ModalDriver watch([&menuOpened] {
+        if (OpenMenuWindow()) menuOpened = true;
+        return menuOpened && DismissMenu();
+    });
+    tray_->Notify(GetParam());
+    PumpMessages();
+
+    EXPECT_FALSE(menuOpened);
+    EXPECT_EQ(LayeredAlpha(a.Handle()), std::nullopt);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, IgnoredNotificationTest,
+                         testing::Values(WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+                                         WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK),
+                         [](const testing::TestParamInfo<UINT>& info) {
+                             switch (info.param) {
+                             case WM_MOUSEMOVE: return "MouseMove";
+                             case WM_LBUTTONDOWN: return "LeftDown";
+                             case WM_LBUTTONDBLCLK: return "LeftDoubleClick";
+                             case WM_RBUTTONDOWN: return "RightDown";
+                             case WM_RBUTTONDBLCLK: return "RightDoubleClick";
+                             case WM_MBUTTONDOWN: return "MiddleDown";
+                             case WM_MBUTTONUP: return "MiddleUp";
+                             default: return "MiddleDoubleClick";
+                             }
+                         });
+
+// Stands in for the close event and records what the tray had seen by then.
+struct CloseProbe {
+    ShellTrayDouble* tray = nullptr;
+    int calls = 0;
+    int deletesSeen = -1;
+    void OnClose(MainWindow*, bool&) {
+        ++calls;
+        deletesSeen = tray->Count(NIM_DELETE);
+    }
+};
+
+enum class CloseSource { PostedClose, SentClose, CloseCommand };
+
+class CloseRemovesIconTest : public TrayTest, public testing::WithParamInterface<CloseSource> {};
+
+TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
+    CloseProbe probe{tray_.get()};
+    BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
+    const TrayCall registered = *tray_->Registration();
+
+    switch (GetParam()) {
+    case CloseSource::PostedClose: PostMessageA(Main(), WM_CLOSE, 0, 0); break;
+    case CloseSource::SentClose: SendMessageA(Main(), WM_CLOSE, 0, 0); break;
+    case CloseSource::CloseCommand: SendMessageA(Main(), WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    }
+    PumpMessages();
+
+    ASSERT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.deletesSeen, 1) << "the icon must be gone before the level is saved";
+    const TrayCall& removal = tray_->Calls().back();
+    EXPECT_EQ(removal.command, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_EQ(removal.owner, registered.owner);
+    EXPECT_EQ(removal.id, registered.id);
+    EXPECT_EQ(removal.flags, 0u);
+
+    // Neither a second close nor the destruction asks the shell again.
+    SendMessageA(Main(), WM_CLOSE, 0, 0);
+    form_.reset();
+    EXPECT_EQ(tray_->Count(NIM_DELETE), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, CloseRemovesIconTest,
+                         testing::Values(CloseSource::PostedClose, CloseSource::SentClose,
+                                         CloseSource::CloseCommand),
+                         [](const testing::TestParamInfo<CloseSource>& info) {
+                             switch (info.param) {
+                             case CloseSource::PostedClose: return "PostedClose";
+                             case CloseSource::SentClose: return "SentClose";
+                             default: return "CloseCommand";
+                             }
+                         });
+
+TEST_F(TrayIconTest, DestructionRemovesAnIconStillRegistered) {
+    const TrayCall registered = *tray_->Registration();
+    form_.reset();
+    ASSERT_EQ(tray_->Count(NIM_DELETE), 1);
+    EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_EQ(tray_->Calls().back().owner, registered.owner);
+    EXPECT_EQ(tray_->Calls().back().id, registered.id);
+}
+
+TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
+    AppTerminated = true;
+    Form1->TrayIcon1->SetTooltip("another tooltip");
+    ASSERT_EQ(tray_->Calls().size(), 3u);
+    EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_EQ(tray_->Calls().back().flags, 0u);
+}
+
+TEST_F(TrayIconTest, TooltipIsCutAtSixtyThreeCharacters) {
+    const std::string longTip(80, 'x');
+    Form1->TrayIcon1->SetTooltip(longTip.c_str());
+    EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(tray_->Calls().back().tip, longTip.substr(0, 63));
+}
+
+TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    Form1->TrayIcon1->SetTooltip("current tooltip");
+    const std::size_t before = tray_->Calls().size();
+
+    PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return tray_->Calls().size() > before; }));
+
+    ASSERT_EQ(tray_->Calls().size(), before + 1);
+    const TrayCall& again = tray_->Calls().back();
+    EXPECT_EQ(again.command, static_cast<DWORD>(NIM_ADD));
+    ExpectRegistration(again, Main(), tray_->Calls()[0].id, "current tooltip");
+
+    // The icon answers at its old identifier.
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+}
+
+TEST_F(TrayIconTest, RestartedShellGetsNoIconAfterTheClose) {
+    SendMessageA(Main(), WM_CLOSE, 0, 0);
+    const std::size_t before = tray_->Calls().size();
+    SendMessageA(Main(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    PumpMessages();
+    EXPECT_EQ(tray_->Calls().size(), before);
+}
+}  // namespace

@@ -1,0 +1,221 @@
+// The tray menu: its items, the hidden main window's place while it is open,
+// its three commands, and a dismissal that runs nothing.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "app/Menu.h"
+#include "support/WindowTesting.h"
+#include "tray/TrayTesting.h"
+
+namespace {
+// Access letters as the keyboard types them.
+constexpr wchar_t kOptionsKey = L'\x041E';  // О
+constexpr wchar_t kAboutKey = L'a';
+constexpr wchar_t kExitKey = L'\x0412';  // В
+
+using TrayMenuTest = TrayTest;
+
+struct ItemCase {
+    const char* caption;  // Windows-1251 bytes; null for a separator
+    bool isDefault;
+};
+
+TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
+    const ItemCase items[] = {
+        {"&\xCE\xEF\xF6\xE8\xE8", true},  // &Опции
+        {nullptr, false},
+        {"&About...", false},
+        {nullptr, false},
+        {"&\xC2\xFB\xF5\xEE\xE4", false},  // &Выход
+    };
+    const HMENU menu = Form1->TrayMenu->Handle();
+    ASSERT_EQ(GetMenuItemCount(menu), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        char text[64] = {};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        ASSERT_TRUE(GetMenuItemInfoA(menu, i, TRUE, &info));
+        EXPECT_EQ(info.wID, 4096u + i);
+        EXPECT_EQ((info.fState & MFS_DEFAULT) != 0, items[i].isDefault);
+        if (items[i].caption) {
+            EXPECT_EQ(Escaped(text), Escaped(items[i].caption));
+            EXPECT_FALSE(info.fType & MFT_SEPARATOR);
+        } else {
+            EXPECT_TRUE(info.fType & MFT_SEPARATOR);
+            EXPECT_TRUE(info.fState & MFS_DISABLED) << "a separator must not be choosable";
+        }
+    }
+}
+
+TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesBack) {
+    const RECT before = MainRect();
+    SetCursorPos(300, 200);
+    RECT during{}, menu{};
+    bool visibleDuring = false;
+    HWND foregroundDuring = nullptr;
+
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        during = MainRect();
+        GetWindowRect(OpenMenuWindow(), &menu);
+        visibleDuring = IsWindowVisible(Main()) != FALSE;
+        foregroundDuring = GetForegroundWindow();
+        return DismissMenu();
+    }));
+
+    EXPECT_TRUE(visibleDuring);
+    EXPECT_EQ(during.top, 2050);
+    EXPECT_EQ(during.left, before.left);
+    EXPECT_EQ(during.right - during.left, before.right - before.left);
+    EXPECT_EQ(during.bottom - during.top, before.bottom - before.top);
+    EXPECT_EQ(foregroundDuring, Main()) << "without the foreground the menu stays open at a click elsewhere";
+    EXPECT_EQ(menu.left, 300) << "the menu's top-left corner stands at the cursor";
+    EXPECT_EQ(menu.top, 200);
+
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(MainRect(), before);
+}
+
+// Stands in for the close event: whether it ran, and the window as it was.
+struct CloseProbe {
+    HWND main = nullptr;
+    ShellTrayDouble* tray = nullptr;
+    int calls = 0;
+    bool visible = false;
+    RECT rect{};
+    int deletesSeen = -1;
+    void OnClose(MainWindow*, bool&) {
+        ++calls;
+        visible = IsWindowVisible(main) != FALSE;
+        GetWindowRect(main, &rect);
+        deletesSeen = tray->Count(NIM_DELETE);
+    }
+};
+
+enum class Dismissal { Escape, ClickElsewhere };
+
+class MenuDismissalTest : public TrayTest, public testing::WithParamInterface<Dismissal> {};
+
+TEST_P(MenuDismissalTest, RunsNoCommand) {
+    CloseProbe probe{Main(), tray_.get()};
+    BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
+    const RECT before = MainRect();
+    bool dialogOpened = false;
+    ModalDriver watchDialogs([&dialogOpened] {
+        if (OpenDialogWindow()) dialogOpened = true;
+        return false;
+    });
+
+    SetCursorPos(300, 200);
+    ASSERT_TRUE(RightClickWithMenu([] {
+        if (GetParam() == Dismissal::Escape) return DismissMenu();
+        SetCursorPos(800, 100);
+        INPUT click[2] = {};
+        click[0].type = click[1].type = INPUT_MOUSE;
+        click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        return SendInput(2, click, sizeof(INPUT)) == 2;
+    }));
+
+    EXPECT_EQ(OpenMenuWindow(), nullptr);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(MainRect(), before);
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_EQ(probe.calls, 0);
+    EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MenuDismissalTest, testing::Values(Dismissal::Escape, Dismissal::ClickElsewhere),
+                         [](const testing::TestParamInfo<Dismissal>& info) {
+                             return info.param == Dismissal::Escape ? "Escape" : "ClickElsewhere";
+                         });
+
+TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlace) {
+    const RECT before = MainRect();
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_EQ(MainRect(), before);
+}
+
+TEST_F(TrayMenuTest, AboutOpensTheAboutBoxOwnedByTheStillHiddenWindow) {
+    HWND owner = nullptr;
+    bool mainVisibleDuring = true;
+    ModalDriver closeAboutBox([&] {
+        HWND dialog = OpenDialogWindow();
+        if (!dialog) return false;
+        owner = GetWindow(dialog, GW_OWNER);
+        mainVisibleDuring = IsWindowVisible(Main()) != FALSE;
+        return PostMessageA(dialog, WM_COMMAND, IDOK, 0) != FALSE;
+    });
+
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kAboutKey); }));
+
+    EXPECT_TRUE(closeAboutBox.Done()) << "no about box opened";
+    EXPECT_EQ(owner, Main());
+    EXPECT_FALSE(mainVisibleDuring);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+}
+
+TEST_F(TrayMenuTest, ExitClosesAfterTheMenuHasPutTheWindowBack) {
+    CloseProbe probe{Main(), tray_.get()};
+    BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
+    const RECT before = MainRect();
+
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kExitKey); }));
+
+    ASSERT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.deletesSeen, 1) << "the icon leaves before the close event runs";
+    EXPECT_FALSE(probe.visible);
+    EXPECT_EQ(probe.rect, before);
+}
+
+TEST_F(TrayMenuTest, VisibleWindowComesToTheFrontAndStaysWhereItIs) {
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
+    ASSERT_TRUE(IsWindowVisible(Main()));
+    const RECT before = MainRect();
+    WorkWindow other(500);
+    ASSERT_TRUE(other.Activate());
+    // X reports the focus moves late; a FocusOut of the main window that came
+    // during the menu would make Wine cancel it.
+    LetFocusEventsArrive();
+
+    RECT during{};
+    HWND foregroundDuring = nullptr;
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        during = MainRect();
+        foregroundDuring = GetForegroundWindow();
+        return ChooseMenuItem(kOptionsKey);
+    }));
+
+    EXPECT_EQ(foregroundDuring, Main());
+    EXPECT_EQ(during, before);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_EQ(MainRect(), before);
+    EXPECT_EQ(GetForegroundWindow(), Main());
+}
+
+TEST_F(TrayMenuTest, HideButtonHidesTheWindowAndTheIconKeepsWorking) {
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
+    ASSERT_TRUE(IsWindowVisible(Main()));
+
+    SendMessageA(Form1->HideButton->Handle(), BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
+
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+}
+}  // namespace
