@@ -16,7 +16,6 @@
 namespace {
 // Access letters as the keyboard types them.
 constexpr wchar_t kOptionsKey = L'\x041E';  // О
-constexpr wchar_t kAboutKey = L'a';
 constexpr wchar_t kExitKey = L'\x0412';  // В
 
 using TrayMenuTest = TrayTest;
@@ -144,25 +143,6 @@ TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlace) {
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
-}
-
-TEST_F(TrayMenuTest, AboutOpensTheAboutBoxOwnedByTheStillHiddenWindow) {
-    HWND owner = nullptr;
-    bool mainVisibleDuring = true;
-    ModalDriver closeAboutBox([&] {
-        HWND dialog = OpenDialogWindow();
-        if (!dialog) return false;
-        owner = GetWindow(dialog, GW_OWNER);
-        mainVisibleDuring = IsWindowVisible(Main()) != FALSE;
-        return PostMessageA(dialog, WM_COMMAND, IDOK, 0) != FALSE;
-    });
-
-    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kAboutKey); }));
-
-    EXPECT_TRUE(closeAboutBox.Done()) << "no about box opened";
-    EXPECT_EQ(owner, Main());
-    EXPECT_FALSE(mainVisibleDuring);
-    EXPECT_FALSE(IsWindowVisible(Main()));
 }
 
 TEST_F(TrayMenuTest, ExitClosesAfterTheMenuHasPutTheWindowBack) {

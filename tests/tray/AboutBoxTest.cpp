@@ -1,0 +1,103 @@
+// The about box as the shell shows it: its title and texts read back from
+// the shell's own dialog, its icon and its owner.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "app/Texts.h"
+#include "support/WindowTesting.h"
+#include "tray/AboutDialog.h"
+#include "tray/TrayTesting.h"
+
+namespace {
+// Wine's about box: the whole first text in the control with identifier 100
+// (Wine does not split it at '#'), the credit line in 101.
+constexpr int kAppTextId = 100;
+constexpr int kOtherTextId = 101;
+
+// What the shell must receive, in Windows-1251 bytes.
+std::string ExpectedApp() {
+    return std::string("About...\"Vitrell v1.0\"") + "#" + "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";  // Программа
+}
+
+std::string ExpectedCredit() {
+    return std::string("\xC0\xE2\xF2\xEE\xF0: ") + texts::kAuthorName + std::string(25, ' ') + texts::kHomePageHost;
+}
+
+struct SeenAboutBox {
+    bool seen = false;
+    std::string caption, appText, otherText;
+    HWND owner = nullptr;
+    HICON icon = nullptr;
+    bool mainVisible = false;
+};
+
+BOOL CALLBACK FindIcon(HWND child, LPARAM param) {
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        *reinterpret_cast<HICON*>(param) = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Reads the open about box, then closes it with its OK button.
+std::function<bool()> ReadAndClose(SeenAboutBox& seen, HWND main) {
+    return [&seen, main] {
+        HWND dialog = OpenDialogWindow();
+        if (!dialog) return false;
+        seen.seen = true;
+        seen.caption = WindowTextA(dialog);
+        seen.appText = WindowTextA(GetDlgItem(dialog, kAppTextId));
+        seen.otherText = WindowTextA(GetDlgItem(dialog, kOtherTextId));
+        seen.owner = GetWindow(dialog, GW_OWNER);
+        EnumChildWindows(dialog, &FindIcon, reinterpret_cast<LPARAM>(&seen.icon));
+        seen.mainVisible = IsWindowVisible(main) != FALSE;
+        return PostMessageA(dialog, WM_COMMAND, IDOK, 0) != FALSE;
+    };
+}
+
+using AboutBoxTest = TrayTest;
+
+TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
+    form_->Show();
+    SeenAboutBox seen;
+    ModalDriver driver(ReadAndClose(seen, Main()));
+
+    SendMessageA(Form1->AboutButton->Handle(), BM_CLICK, 0, 0);
+
+    ASSERT_TRUE(seen.seen) << "no about box opened";
+    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
+    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
+    // Wine's title is its own word for "About" (localised), a blank and the
+    // whole first text.
+    EXPECT_TRUE(seen.caption.ends_with(" " + ExpectedApp())) << Escaped(seen.caption);
+    EXPECT_EQ(seen.owner, Main());
+    EXPECT_NE(seen.icon, nullptr);
+    EXPECT_EQ(seen.icon, Form1->MHAboutDialog1->AboutIcon()) << "the icon of ZFORM1_MHABOUTDIALOG1";
+    EXPECT_EQ(OpenDialogWindow(), nullptr) << "the click returns once the box is closed";
+}
+
+TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
+    const std::string title = Form1->MHAboutDialog1->AboutTitle.data();
+    EXPECT_EQ(title, "About...\"Vitrell v1.0\"");
+    EXPECT_EQ(title.size(), 22u);
+}
+
+TEST_F(AboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
+    SeenAboutBox seen;
+    ModalDriver driver(ReadAndClose(seen, Main()));
+
+    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(L'a'); }));
+
+    ASSERT_TRUE(seen.seen) << "no about box opened";
+    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
+    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
+    EXPECT_EQ(seen.owner, Main());
+    EXPECT_FALSE(seen.mainVisible);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+}
+}  // namespace

@@ -1,0 +1,132 @@
+// The real Vitrell.exe with a stand-in for the shell's tray in the test
+// process: what it registers, the main job, the menu's exit, and a restarted
+// shell.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+#include "support/ProcessTesting.h"
+#include "support/WindowTesting.h"
+#include "tray/ShellTrayDouble.h"
+#include "tray/TrayTesting.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+BOOL CALLBACK FindSlider(HWND child, LPARAM param) {
+    char cls[64] = {};
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpA(cls, TRACKBAR_CLASSA) != 0) return TRUE;
+    *reinterpret_cast<HWND*>(param) = child;
+    return FALSE;
+}
+
+// Vitrell started with its icon going to the stand-in.
+class TrayEndToEndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(tray_.Handle(), nullptr);
+        ASSERT_TRUE(vitrell_.Start(VitrellExe()));
+        // The tooltip is the last step of the icon's set-up.
+        ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_MODIFY) >= 1; }, 10s)) << "no icon registered";
+        main_ = vitrell_.FindWindow("VitrellForm", 5s);
+        ASSERT_NE(main_, nullptr);
+    }
+
+    // Waits for the exit while answering the program's last tray calls.
+    DWORD WaitForExit() {
+        PumpUntil([this] { return WaitForSingleObject(vitrell_.Handle(), 0) == WAIT_OBJECT_0; }, 10s);
+        return vitrell_.Wait(0ms);
+    }
+
+    // Lets the program's watch timer tick a few times.
+    void LetTicksRun() {
+        LetFocusEventsArrive();
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        LetFocusEventsArrive();
+    }
+
+    ShellTrayDouble tray_;
+    ChildProcess vitrell_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(TrayEndToEndTest, RegistersTheIconUnderTheHiddenMainWindow) {
+    const auto& calls = tray_.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    for (const TrayCall& call : calls) {
+        EXPECT_EQ(call.owner, main_);
+        EXPECT_EQ(call.id, calls[0].id);
+        EXPECT_EQ(call.flags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+        EXPECT_EQ(call.callbackMessage, 0xB008u);
+        EXPECT_EQ(call.iconWidth, 32u);
+    }
+    EXPECT_EQ(calls[0].command, static_cast<DWORD>(NIM_ADD));
+    EXPECT_EQ(calls[1].command, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(calls[1].tip, "Vitrell v1.0");
+    EXPECT_FALSE(IsWindowVisible(main_));
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
+    HWND slider = nullptr;
+    EnumChildWindows(main_, &FindSlider, reinterpret_cast<LPARAM>(&slider));
+    ASSERT_NE(slider, nullptr);
+    SendMessageA(slider, TBM_SETPOS, TRUE, 100);
+
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    LetTicksRun();
+    ASSERT_TRUE(tray_.TakeForeground());
+    tray_.Notify(WM_LBUTTONDOWN);
+    LetTicksRun();
+    tray_.Notify(WM_LBUTTONUP);
+
+    EXPECT_TRUE(PumpUntil([&] { return LayeredAlpha(a.Handle()) == 155; }, 5s))
+        << "alpha " << LayeredAlpha(a.Handle()).value_or(-1);
+    EXPECT_EQ(LayeredAlpha(tray_.Handle()), std::nullopt);
+    EXPECT_EQ(LayeredAlpha(main_), std::nullopt);
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
+TEST_F(TrayEndToEndTest, ExitFromTheMenuRemovesTheIconAndEndsWithZero) {
+    RECT before{}, during{};
+    GetWindowRect(main_, &before);
+    tray_.Click(WM_RBUTTONDOWN, WM_RBUTTONUP);
+    const HWND menu = vitrell_.FindWindow("#32768", 5s);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(menu) != FALSE; }, 5s));
+    GetWindowRect(main_, &during);
+    EXPECT_EQ(during.top, 2050);
+    EXPECT_EQ(during.left, before.left);
+
+    PostMessageW(menu, WM_CHAR, L'\x0412', 0);  // В, the access letter of "&Выход"
+
+    EXPECT_EQ(WaitForExit(), 0u);
+    ASSERT_EQ(tray_.Count(NIM_DELETE), 1);
+    const TrayCall& removal = tray_.Calls().back();
+    EXPECT_EQ(removal.command, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_EQ(removal.owner, main_);
+    EXPECT_EQ(removal.id, tray_.Calls()[0].id);
+}
+
+TEST_F(TrayEndToEndTest, RestartedShellGetsTheIconAgain) {
+    PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) == 2; }, 5s));
+    const TrayCall& again = *tray_.Registration();
+    EXPECT_EQ(again.owner, main_);
+    EXPECT_EQ(again.id, tray_.Calls()[0].id);
+    EXPECT_EQ(again.flags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+    EXPECT_EQ(again.tip, "Vitrell v1.0");
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+}  // namespace
