@@ -26,8 +26,9 @@ void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
     if (message == WM_RBUTTONUP) TrayMenu->Popup(cursor.x, cursor.y);
     if (message == WM_LBUTTONUP) {
         const std::uint8_t alpha = AlphaForLevel(LevelTrackBar->Position());
-        // The press gave the foreground to the taskbar. Without a tick since
-        // then, the window before the user's would still be the previous one.
+        // The press gave the foreground to the taskbar. One tracker step here
+        // records that even when no tick ran since, so that the target is the
+        // window the user worked in and never the one before it.
         TrackForeground();
         SetWindowAlpha(alpha, PreviousForeground);
     }

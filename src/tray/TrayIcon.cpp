@@ -6,6 +6,9 @@
 
 #include "app/MessageLoop.h"
 
+// The first version of the structure: no later fields, no newer behaviour.
+static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
+
 TrayIcon::TrayIcon(Window& owner, HICON icon)
     : owner_(owner), icon_(icon), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {
     owner_.AddWatcher(*this);

@@ -237,6 +237,16 @@ TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
     EXPECT_EQ(tray_->Calls().back().flags, 0u);
 }
 
+TEST(TrayIconWithoutImageTest, IsNeverRegistered) {
+    ShellTrayDouble tray;
+    MainWindow window("no icon", nullptr, 322, 176);
+    TrayIcon icon(window, nullptr);
+    icon.SetTooltip("tooltip");
+    SendMessageA(window.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(tray.Calls().empty());
+}
+
 TEST_F(TrayIconTest, TooltipIsCutAtSixtyThreeCharacters) {
     const std::string longTip(80, 'x');
     Form1->TrayIcon1->SetTooltip(longTip.c_str());
