@@ -74,10 +74,11 @@ TEST_F(TrayEndToEndTest, RegistersTheIconUnderTheHiddenMainWindow) {
 }
 
 TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
+    // The level stays as stored, so that the close writes back what was there.
     HWND slider = nullptr;
     EnumChildWindows(main_, &FindSlider, reinterpret_cast<LPARAM>(&slider));
     ASSERT_NE(slider, nullptr);
-    SendMessageA(slider, TBM_SETPOS, TRUE, 100);
+    const int level = static_cast<int>(SendMessageA(slider, TBM_GETPOS, 0, 0));
 
     WorkWindow a(100);
     ASSERT_TRUE(a.Activate());
@@ -87,7 +88,7 @@ TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
     LetTicksRun();
     tray_.Notify(WM_LBUTTONUP);
 
-    EXPECT_TRUE(PumpUntil([&] { return LayeredAlpha(a.Handle()) == 155; }, 5s))
+    EXPECT_TRUE(PumpUntil([&] { return LayeredAlpha(a.Handle()) == 255 - level; }, 5s))
         << "alpha " << LayeredAlpha(a.Handle()).value_or(-1);
     EXPECT_EQ(LayeredAlpha(tray_.Handle()), std::nullopt);
     EXPECT_EQ(LayeredAlpha(main_), std::nullopt);

@@ -98,13 +98,14 @@ TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
 }
 
 TEST_F(TrayIconTest, SecondClickInARowHitsTheSameWindowAgain) {
+    Form1->LevelTrackBar->SetPosition(30);
     WorkWindow a(100);
     ASSERT_TRUE(a.Activate());
     ASSERT_TRUE(TrackedAsForeground(a.Handle()));
     ASSERT_TRUE(tray_->TakeForeground());
     ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    ASSERT_EQ(LayeredAlpha(a.Handle()), 255 - 51);
+    ASSERT_EQ(LayeredAlpha(a.Handle()), 255 - 30);
 
     // The taskbar keeps the foreground between the two clicks.
     Form1->LevelTrackBar->SetPosition(120);
