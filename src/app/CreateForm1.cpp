@@ -101,6 +101,7 @@ std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const 
 
     form->RemoveMinMaxBoxes();
     BindEvent<&Form1Holder::Form1Close>(form->OnClose, &f);
+    BindEvent<&Form1Holder::Form1EndSession>(form->OnSessionEnd, &f);
     form->CreateMenu();  // the first menu: an empty menu bar
 
     // The system window exists, hidden, before the icon is registered under it.

@@ -37,8 +37,13 @@ public:
     Label* HomePageLabel = nullptr;
     PushButton* TestButton = nullptr;
 
-    // Where the level is stored; formed once by the program's start-up.
+    // Where the level is stored; formed once by the program's start-up. With
+    // none the level is neither loaded nor saved.
     const char* SettingsPath = nullptr;
+    // A level that never came from the file is never written over it; and it
+    // is written once per run at most.
+    bool LevelLoaded = false;
+    bool LevelSaved = false;
 
     // Application shell.
     void Form1Create(Form1Holder* sender);
@@ -59,6 +64,7 @@ public:
     // Settings persistence.
     void LoadStoredLevel();
     void Form1Close(MainWindow* sender, bool& accept);
+    void Form1EndSession(MainWindow* sender);
 };
 
 // The one holder of the program.

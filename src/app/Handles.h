@@ -44,3 +44,26 @@ using UniqueHwnd = UniqueHandle<HWND, handles_detail::DestroyWindowHandle>;
 using UniqueMenu = UniqueHandle<HMENU, handles_detail::DestroyMenuHandle>;
 using UniqueIcon = UniqueHandle<HICON, handles_detail::DestroyIconHandle>;
 using UniqueFont = UniqueHandle<HFONT, handles_detail::DeleteFontHandle>;
+
+// A kernel file handle, empty at INVALID_HANDLE_VALUE. That value is no
+// constant expression, so it cannot be UniqueHandle's template argument.
+class UniqueFile {
+public:
+    UniqueFile() = default;
+    explicit UniqueFile(HANDLE h) : handle_(h) {}
+    UniqueFile(const UniqueFile&) = delete;
+    UniqueFile& operator=(const UniqueFile&) = delete;
+    ~UniqueFile() { reset(); }
+
+    HANDLE get() const { return handle_; }
+    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+    void reset() {
+        HANDLE old = release();
+        if (old != INVALID_HANDLE_VALUE) handles_detail::CloseFileHandle(old);
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};

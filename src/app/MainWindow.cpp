@@ -152,6 +152,7 @@ LRESULT MainWindow::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
 
 LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
     if (!wParam) return 0;
+    OnSessionEnd(this);
     // Windows is really ending: free everything and leave from here.
     AppRunning = false;
     AppMainWindow = nullptr;

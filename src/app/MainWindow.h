@@ -18,6 +18,9 @@ class MainWindow : public Window {
 public:
     // Close event: the sender and an accept flag preset to true.
     using CloseEvent = Event<MainWindow*, bool&>;
+    // Windows is really ending the session: everything is freed and the
+    // process ends right after.
+    using SessionEndEvent = Event<MainWindow*>;
 
     MainWindow(const char* caption, HWND parent, int width, int height);
     ~MainWindow() override;
@@ -43,6 +46,7 @@ public:
     bool IsShown() const;
 
     CloseEvent OnClose;
+    SessionEndEvent OnSessionEnd;
 
     static constexpr int kMaxRegistered = 8;
     static constexpr int kMaxMenus = 2;

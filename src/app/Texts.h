@@ -29,4 +29,8 @@ extern const char kAboutCreditGap[];      // credit line, between the author and
 extern const char kHomePageScheme[];      // the link's address, before the host
 
 // Settings persistence.
+extern const char kSettingsFileName[];      // appended to the Windows directory
+extern const char kTemporaryFileSuffix[];   // the new content is written beside the file first
+extern const char kRuntimeErrorCaption[];
+extern const char kRuntimeErrorTemplate[];  // the code and the check are written into it
 }  // namespace texts

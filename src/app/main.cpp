@@ -4,9 +4,13 @@
 #include "Form1.h"
 #include "MainWindow.h"
 #include "MessageLoop.h"
+#include "settings/RuntimeError.h"
+#include "settings/SettingsFile.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
+    const SettingsPath settings = SettingsFileInWindowsDirectory();
+    if (settings.result.Failed()) ReportRuntimeError(settings.result);
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, settings.path.Text());
     RunMessageLoop(form);
     ExitProcess(0);
 }

@@ -26,10 +26,11 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-bool ChildProcess::Start(const std::string& exe) {
+bool ChildProcess::Start(const std::string& exe, const std::string& arguments) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
     return CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                           &info_) != FALSE;
 }

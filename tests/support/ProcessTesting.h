@@ -15,7 +15,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();  // kills a child still running
 
-    bool Start(const std::string& exe);
+    // `arguments` follow the quoted exe on the command line.
+    bool Start(const std::string& exe, const std::string& arguments = {});
     DWORD Id() const { return info_.dwProcessId; }
     HANDLE Handle() const { return info_.hProcess; }
 

@@ -1,0 +1,14 @@
+#include "RuntimeError.h"
+
+#include "RuntimeErrorText.h"
+#include "app/Texts.h"
+
+void ReportRuntimeError(FileResult failure) {
+    const RuntimeErrorText text = FormatRuntimeErrorText(failure.code, failure.check);
+    MessageBoxA(nullptr, text.data(), texts::kRuntimeErrorCaption, MB_OK);
+    ExitProcess(failure.code);
+}
+
+void EndWithError(FileResult failure) {
+    ExitProcess(failure.code);
+}

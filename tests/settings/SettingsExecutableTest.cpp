@@ -1,0 +1,342 @@
+// The real Vitrell.exe with its settings file in the Windows directory: that
+// of the throwaway Wine prefix the tests run in.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "settings/SettingsTesting.h"
+#include "support/ProcessTesting.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::string WindowsDirectory() {
+    char directory[1024] = {};
+    GetWindowsDirectoryA(directory, sizeof directory);
+    return directory;
+}
+
+std::string ReportProbe() {
+    return WindowsPath(VITRELL_REPORT_PROBE);
+}
+
+template <typename Done>
+bool WaitUntil(Done done, std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+struct DescendantSearch {
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND child, LPARAM param) {
+    auto* search = reinterpret_cast<DescendantSearch*>(param);
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, search->className) != 0) return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+HWND FindDescendant(HWND parent, const char* className) {
+    DescendantSearch search{className, nullptr};
+    EnumChildWindows(parent, &MatchDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string TextOf(HWND window) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A message box of the process as another program sees it.
+struct MessageBoxSeen {
+    HWND window = nullptr;
+    HWND owner = nullptr;
+    std::string caption;
+    std::string text;
+    int visibleButtons = 0;
+    bool visibleIcon = false;
+};
+
+BOOL CALLBACK LookAtBoxChild(HWND child, LPARAM param) {
+    auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
+    if (!IsWindowVisible(child)) return TRUE;
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Button") == 0) ++seen->visibleButtons;
+    if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        DWORD_PTR icon = 0;
+        SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &icon);
+        if (icon != 0) seen->visibleIcon = true;
+    }
+    return TRUE;
+}
+
+MessageBoxSeen WaitForMessageBox(const ChildProcess& process) {
+    MessageBoxSeen box;
+    box.window = process.FindWindow("#32770", 10s);
+    if (!box.window) return box;
+    // The box is filled in before it is shown.
+    WaitUntil([&] { return IsWindowVisible(box.window) != FALSE; }, 5s);
+    box.owner = GetWindow(box.window, GW_OWNER);
+    box.caption = TextOf(box.window);
+    box.text = TextOf(GetDlgItem(box.window, 0xFFFF));
+    EnumChildWindows(box.window, &LookAtBoxChild, reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
+void ExpectRuntimeErrorReport(const MessageBoxSeen& box, const std::string& text) {
+    ASSERT_NE(box.window, nullptr) << "no message box";
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.visibleButtons, 1) << "MB_OK: only the OK button";
+    EXPECT_NE(GetDlgItem(box.window, IDOK), nullptr);
+    EXPECT_FALSE(box.visibleIcon);
+}
+
+void Dismiss(HWND box) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+}
+
+// Counts the times a file in the directory is put in place (created or
+// renamed to), from now on.
+class DirectoryWatch {
+public:
+    explicit DirectoryWatch(const std::string& directory)
+        : directory_(CreateFileA(directory.c_str(), FILE_LIST_DIRECTORY,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+          event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        Ask();
+    }
+    ~DirectoryWatch() {
+        CancelIo(directory_);
+        CloseHandle(directory_);
+        CloseHandle(event_);
+    }
+    DirectoryWatch(const DirectoryWatch&) = delete;
+    DirectoryWatch& operator=(const DirectoryWatch&) = delete;
+
+    bool IsWatching() const { return watching_; }
+
+    // Waits for the first such change of `name`, then for any that follow.
+    int PlacementsOf(const std::wstring& name) {
+        int count = 0;
+        while (watching_ && WaitForSingleObject(event_, count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
+            DWORD size = 0;
+            if (!GetOverlappedResult(directory_, &overlapped_, &size, FALSE) || size == 0) break;
+            for (const char* at = buffer_;;) {
+                const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
+                const std::wstring changed(info->FileName, info->FileNameLength / sizeof(WCHAR));
+                const bool placed =
+                    info->Action == FILE_ACTION_ADDED || info->Action == FILE_ACTION_RENAMED_NEW_NAME;
+                if (placed && lstrcmpiW(changed.c_str(), name.c_str()) == 0) ++count;
+                if (info->NextEntryOffset == 0) break;
+                at += info->NextEntryOffset;
+            }
+            Ask();
+        }
+        return count;
+    }
+
+private:
+    void Ask() {
+        ResetEvent(event_);
+        overlapped_ = OVERLAPPED{};
+        overlapped_.hEvent = event_;
+        watching_ = ReadDirectoryChangesW(directory_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
+                                          nullptr, &overlapped_, nullptr) != FALSE;
+    }
+
+    HANDLE directory_;
+    HANDLE event_;
+    OVERLAPPED overlapped_{};
+    alignas(DWORD) char buffer_[16384];
+    bool watching_ = false;
+};
+
+class SettingsExecutableTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!UnderWine()) GTEST_SKIP() << "writes to the Windows directory: only in a throwaway Wine prefix";
+        windows_ = WindowsDirectory();
+        RemoveSettings();
+    }
+    void TearDown() override {
+        if (windows_.empty()) return;
+        vitrell_.reset();
+        RemoveSettings();
+    }
+
+    std::string SettingsFile() const { return windows_ + "\\Vitrell.ini"; }
+    std::string TemporaryFile() const { return windows_ + "\\Vitrell.ini.tmp"; }
+    void RemoveSettings() {
+        RemovePath(SettingsFile());
+        RemovePath(TemporaryFile());
+    }
+
+    ChildProcess& Start() {
+        vitrell_ = std::make_unique<ChildProcess>();
+        EXPECT_TRUE(vitrell_->Start(VitrellExe()));
+        return *vitrell_;
+    }
+    HWND MainWindow() const { return vitrell_->FindWindow("VitrellForm", 10s); }
+    HWND Slider() const { return FindDescendant(MainWindow(), TRACKBAR_CLASSA); }
+
+    LRESULT SliderLevel() const {
+        DWORD_PTR level = 0;
+        SendMessageTimeoutA(Slider(), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 5000, &level);
+        return static_cast<LRESULT>(level);
+    }
+    // The slider shows the stored level once loading is done.
+    bool WaitForLevel(LRESULT level) const {
+        return WaitUntil([&] { return SliderLevel() == level; });
+    }
+    void SetSliderLevel(int level) const {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(Slider(), TBM_SETPOS, TRUE, level, SMTO_ABORTIFHUNG, 5000, &answer);
+    }
+    void EndSession() const {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(MainWindow(), WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        SendMessageTimeoutA(MainWindow(), WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    }
+
+    std::string windows_;
+    std::unique_ptr<ChildProcess> vitrell_;
+};
+
+TEST_F(SettingsExecutableTest, FirstStartWritesTheDefaultAndCloseSavesTheSlider) {
+    Start();
+    ASSERT_TRUE(WaitForLevel(52));
+    EXPECT_EQ(FileBytes(SettingsFile()), "52\r\n");
+    SetSliderLevel(200);
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(vitrell_->Wait(10s), 0u);
+    EXPECT_EQ(FileBytes(SettingsFile()), "200\r\n");
+    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(SettingsExecutableTest, DirectoryNamedLikeTheFileEndsTheStartWithTheReport) {
+    ASSERT_TRUE(CreateDirectoryA(SettingsFile().c_str(), nullptr));
+    ChildProcess& vitrell = Start();
+    const MessageBoxSeen box = WaitForMessageBox(vitrell);
+    ExpectRuntimeErrorReport(box, "Runtime error   5 at 00000305");
+    Dismiss(box.window);
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(IsDirectory(SettingsFile()));
+    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// As root, Wine ignores the read-only attribute; a file held open by another
+// program refuses writing just the same.
+TEST_F(SettingsExecutableTest, UnwritableFileStartsButTheCloseReportsAndKeepsIt) {
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    FileHold hold(SettingsFile(), GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(hold.IsOpen());
+    ChildProcess& vitrell = Start();
+    ASSERT_TRUE(WaitForLevel(77));
+    SetSliderLevel(200);
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    const MessageBoxSeen box = WaitForMessageBox(vitrell);
+    ExpectRuntimeErrorReport(box, "Runtime error   5 at 00000405");
+    Dismiss(box.window);
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    hold.Release();
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(SettingsExecutableTest, SecondCloseWritesTheFileOnce) {
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    Start();
+    ASSERT_TRUE(WaitForLevel(77));
+    DirectoryWatch watch(windows_);
+    ASSERT_TRUE(watch.IsWatching());
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(vitrell_->Wait(10s), 0u);
+    EXPECT_EQ(watch.PlacementsOf(L"Vitrell.ini"), 1);
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+TEST_F(SettingsExecutableTest, EndOfSessionSavesTheLevelAndExitsWithZero) {
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    Start();
+    ASSERT_TRUE(WaitForLevel(77));
+    SetSliderLevel(123);
+    EndSession();
+    EXPECT_EQ(vitrell_->Wait(10s), 0u);
+    EXPECT_EQ(FileBytes(SettingsFile()), "123\r\n");
+}
+
+TEST_F(SettingsExecutableTest, FailedSaveAtTheEndOfSessionEndsWithTheCodeAndNoBox) {
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    FileHold hold(SettingsFile(), GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(hold.IsOpen());
+    ChildProcess& vitrell = Start();
+    ASSERT_TRUE(WaitForLevel(77));
+    SetSliderLevel(123);
+    EndSession();
+    // A message box would keep the process waiting for its OK.
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    hold.Release();
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+// The report's box runs messages; a close that reaches the program then must
+// not write the slider's initial level over the file it could not read.
+TEST_F(SettingsExecutableTest, LevelThatWasNeverLoadedIsNeverSaved) {
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    FileHold hold(SettingsFile(), GENERIC_READ, 0);
+    ASSERT_TRUE(hold.IsOpen());
+    ChildProcess& vitrell = Start();
+    const MessageBoxSeen box = WaitForMessageBox(vitrell);
+    ExpectRuntimeErrorReport(box, "Runtime error  32 at 00000201");
+    hold.Release();
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(MainWindow(), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    if (IsWindow(box.window)) Dismiss(box.window);
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+TEST(RuntimeErrorReportTest, ShowsTheCodeInFullAndExitsWithIt) {
+    const struct {
+        const char* arguments;
+        DWORD code;
+        const char* text;
+    } cases[] = {
+        {"5 305", 5, "Runtime error   5 at 00000305"},
+        {"206 405", 206, "Runtime error 206 at 00000405"},
+        {"12345 ABCDEF", 12345, "Runtime error 12345 at 00ABCDEF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ChildProcess probe;
+        ASSERT_TRUE(probe.Start(ReportProbe(), c.arguments));
+        const MessageBoxSeen box = WaitForMessageBox(probe);
+        ExpectRuntimeErrorReport(box, c.text);
+        if (box.window) Dismiss(box.window);
+        EXPECT_EQ(probe.Wait(10s), c.code);
+    }
+}
+}  // namespace
