@@ -26,6 +26,8 @@ missing_packages() {
         "googletest:/usr/src/googletest/CMakeLists.txt"
         "wine:/usr/bin/wine"
         "wine32:i386:/usr/lib/wine/wine"
+        "clang:/usr/bin/clang++"
+        "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
     )
     local entry pkg path
     for entry in "${want[@]}"; do
@@ -55,6 +57,15 @@ build() {
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
     cmake --build --preset mingw "${targets[@]}"
+}
+
+FUZZ_BUILD=$ROOT/build/fuzz
+
+# The level-text parser's fuzz target: a native clang build of its own.
+build_fuzz() {
+    log "building the fuzz target"
+    cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$FUZZ_BUILD" -j 8
 }
 
 # The first free X display number from 90 on.

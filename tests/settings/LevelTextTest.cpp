@@ -148,6 +148,25 @@ TEST(LevelTextTest, OnlyTheFirstTenCharactersOfTheFirstLineCount) {
     });
 }
 
+// The file gives at most ten characters; the parser is exact for any text.
+TEST(LevelTextTest, LongTextsAreReadExactly) {
+    const struct {
+        std::string text;
+        unsigned level;
+    } cases[] = {
+        {"0.000000000000000000000000052e27", 52},
+        {"52" + std::string(30, '0') + "e-30", 52},
+        {"2545" + std::string(30, '0') + "e-31", 254},         // a tie: to even
+        {"2545" + std::string(30, '0') + "1e-32", 255},        // just above the tie
+        {"2535" + std::string(30, '0') + "1e-32", 254},
+        {"0." + std::string(40, '0') + "1", 0},
+        {std::string(500, '9'), 255},
+        {"-" + std::string(500, '9'), 0},
+        {std::string(500, ' ') + "7", 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseLevelText(c.text), c.level) << c.text;
+}
+
 TEST(LevelTextTest, HowTheFileIsSplitIntoBlocksChangesNothing) {
     const std::vector<std::string> files = {
         "52\r\n", "00000000052\r\n", "5\x1A" "2", "123456789012345\r\n", "52\rX", "52\n7", "",
