@@ -1,9 +1,7 @@
 // The holder's operations for the stored level.
-#include "LevelText.h"
 #include "RuntimeError.h"
 #include "SettingsFile.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
 #include "transparency/TrackBar.h"
 
 namespace {
