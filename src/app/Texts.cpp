@@ -15,6 +15,9 @@ const char kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
 const char kAuthorName[] = VITRELL_AUTHOR_NAME;
 const char kLinkFontFace[] = "MS Serif";
 
+// Transparency.
+const char kPercentSuffix[] = " %";
+
 // Tray interaction.
 const char kMenuOptions[] = "&Опции";
 const char kMenuAbout[] = "&About...";

@@ -16,6 +16,9 @@ extern const char kHomePageHost[];        // build-time setting
 extern const char kAuthorName[];          // build-time setting
 extern const char kLinkFontFace[];
 
+// Transparency.
+extern const char kPercentSuffix[];       // after the digits of the percentage
+
 // Tray interaction.
 extern const char kMenuOptions[];
 extern const char kMenuAbout[];

@@ -1,5 +1,6 @@
 # Test sources of this folder, by layer (see ../CMakeLists.txt).
 list(APPEND VITRELL_UNIT_TEST_SOURCES
+  transparency/LevelTest.cpp
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
 )
