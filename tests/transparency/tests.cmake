@@ -3,6 +3,10 @@ list(APPEND VITRELL_UNIT_TEST_SOURCES
   transparency/LevelTest.cpp
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
+  transparency/FormFixture.cpp
+  transparency/LevelSliderTest.cpp
+  transparency/WindowAlphaTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
+  transparency/OtherProcessAlphaTest.cpp
 )

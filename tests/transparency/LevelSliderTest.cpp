@@ -1,0 +1,248 @@
+// The level slider and the percentage label, driven through the real window:
+// keys, mouse and scroll notifications as the trackbar itself produces them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "support/WindowTesting.h"
+
+namespace {
+using namespace transparency_test;
+
+class LevelSliderTest : public FormFixture {};
+
+std::string ClassOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel) {
+    EXPECT_EQ(ClassOf(Slider()), "msctls_trackbar32");
+    EXPECT_EQ(GetParent(Slider()), Group());
+    // No tab stop, no tooltips, no thumb-less variant.
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(Slider(), GWL_STYLE)),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TBS_HORZ | TBS_BOTTOM |
+                                 TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH));
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETTOOLTIPS, 0, 0), 0);
+
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETRANGEMIN, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETRANGEMAX, 0, 0), 255);
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETLINESIZE, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETPAGESIZE, 0, 0), 2);
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETTHUMBLENGTH, 0, 0), 16);
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETNUMTICS, 0, 0), 256) << "a mark at every level";
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETSELSTART, 0, 0), 0) << "no selection range";
+    EXPECT_EQ(SendMessageA(Slider(), TBM_GETSELEND, 0, 0), 0) << "no selection range";
+}
+
+// What CreateForm1 sends to the trackbar, seen by a hook on this thread.
+struct SentMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<SentMessage> trackbarSettings;
+int scrollNotifications = 0;
+
+bool IsTrackbarQuery(UINT message) {
+    switch (message) {
+    case TBM_GETPOS: case TBM_GETRANGEMIN: case TBM_GETRANGEMAX: case TBM_GETTIC: case TBM_GETPTICS:
+    case TBM_GETTICPOS: case TBM_GETNUMTICS: case TBM_GETSELSTART: case TBM_GETSELEND: case TBM_GETPAGESIZE:
+    case TBM_GETLINESIZE: case TBM_GETTHUMBRECT: case TBM_GETCHANNELRECT: case TBM_GETTHUMBLENGTH:
+    case TBM_GETTOOLTIPS: case TBM_GETBUDDY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION) {
+        if (sent->message == WM_HSCROLL || sent->message == WM_VSCROLL) ++scrollNotifications;
+        if (sent->message >= WM_USER && sent->message < WM_USER + 0x100 && !IsTrackbarQuery(sent->message) &&
+            ClassOf(sent->hwnd) == TRACKBAR_CLASSA) {
+            trackbarSettings.push_back({sent->message, sent->wParam, sent->lParam});
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(LevelSliderSetupTest, CreateForm1SendsTheFiveSettingsInOrderAndRaisesNoScrollEvent) {
+    TempSettings settings;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &RecordSent, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, settings.Path());
+    UnhookWindowsHookEx(hook);
+
+    ASSERT_GE(trackbarSettings.size(), 5u);
+    const SentMessage expected[] = {
+        {TBM_SETRANGEMAX, TRUE, 255}, {TBM_SETTHUMBLENGTH, 16, 0}, {TBM_SETPAGESIZE, 0, 2},
+        {TBM_SETTICFREQ, 1, 0},       {TBM_SETPOS, TRUE, 51},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE("setting " + std::to_string(i + 1));
+        EXPECT_EQ(trackbarSettings[i].message, expected[i].message);
+        // The page size takes no wParam and the tick frequency no lParam.
+        if (expected[i].message != TBM_SETPAGESIZE) {
+            EXPECT_EQ(trackbarSettings[i].wParam, expected[i].wParam);
+        }
+        if (expected[i].message != TBM_SETTICFREQ) {
+            EXPECT_EQ(trackbarSettings[i].lParam, expected[i].lParam);
+        }
+    }
+    // Later only the stored level may be loaded.
+    for (size_t i = 5; i < trackbarSettings.size(); ++i) EXPECT_EQ(trackbarSettings[i].message, UINT{TBM_SETPOS});
+    EXPECT_EQ(scrollNotifications, 0);
+}
+
+TEST_F(LevelSliderTest, PositionSetByTheProgramLeavesTheLabelAlone) {
+    const std::string before = PercentText();
+    SetPosition(200);
+    PumpMessages();
+    EXPECT_EQ(Position(), 200u);
+    EXPECT_EQ(PercentText(), before);
+
+    Form1->ShowLevelPercent();
+    EXPECT_EQ(PercentText(), "78 %");
+}
+
+struct KeyCase {
+    const char* name;
+    unsigned start;
+    WPARAM key;
+    unsigned end;
+};
+
+constexpr KeyCase kKeys[] = {
+    {"Right", 100, VK_RIGHT, 101}, {"Left", 100, VK_LEFT, 99},   {"Down", 100, VK_DOWN, 101},
+    {"Up", 100, VK_UP, 99},        {"PageDown", 100, VK_NEXT, 102}, {"PageUp", 100, VK_PRIOR, 98},
+    {"Home", 100, VK_HOME, 0},     {"End", 100, VK_END, 255},
+    {"Left from 1", 1, VK_LEFT, 0}, {"PageUp from 1", 1, VK_PRIOR, 0}, {"PageDown from 254", 254, VK_NEXT, 255},
+    {"Right at 255", 255, VK_RIGHT, 255}, {"Left at 0", 0, VK_LEFT, 0},
+};
+
+// The trackbar answers a key with its own WM_HSCROLL to the group box, and
+// the key's release with the end-of-tracking notification.
+TEST_F(LevelSliderTest, KeysMoveTheSliderAndEveryNotificationRefreshesTheLabel) {
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(c.name);
+        SetPosition(c.start);
+        SetWindowTextA(Percent(), "?");
+
+        SendMessageA(Slider(), WM_KEYDOWN, c.key, 1);
+        EXPECT_EQ(Position(), c.end);
+        if (c.end != c.start) {
+            EXPECT_EQ(PercentText(), ExpectedCaption(c.end));
+        }
+
+        SetWindowTextA(Percent(), "?");
+        SendMessageA(Slider(), WM_KEYUP, c.key, 0xC0000001);
+        EXPECT_EQ(PercentText(), ExpectedCaption(c.end));
+    }
+}
+
+POINT Centre(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+LPARAM At(POINT p) {
+    return MAKELPARAM(p.x, p.y);
+}
+
+RECT ThumbRect(HWND slider) {
+    RECT r{};
+    SendMessageA(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&r));
+    return r;
+}
+
+TEST_F(LevelSliderTest, DraggingTheThumbRefreshesTheLabelAtEveryMovement) {
+    form_->Show();
+    SetPosition(20);
+    POINT p = Centre(ThumbRect(Slider()));
+    SendMessageA(Slider(), WM_LBUTTONDOWN, MK_LBUTTON, At(p));
+
+    unsigned last = Position();
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE("movement " + std::to_string(step + 1));
+        SetWindowTextA(Percent(), "?");
+        p.x += 25;
+        SendMessageA(Slider(), WM_MOUSEMOVE, MK_LBUTTON, At(p));
+        EXPECT_GT(Position(), last) << "the thumb follows the mouse";
+        EXPECT_EQ(PercentText(), ExpectedCaption(Position())) << "refreshed before the button is released";
+        last = Position();
+    }
+
+    SetWindowTextA(Percent(), "?");
+    SendMessageA(Slider(), WM_LBUTTONUP, 0, At(p));
+    EXPECT_EQ(Position(), last);
+    EXPECT_EQ(PercentText(), ExpectedCaption(last));
+}
+
+TEST_F(LevelSliderTest, ClicksInTheChannelPageByTwo) {
+    form_->Show();
+    RECT channel{};
+    SendMessageA(Slider(), TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    const int y = Centre(ThumbRect(Slider())).y;
+
+    struct Click {
+        const char* name;
+        int x;
+        unsigned end;
+    };
+    const Click clicks[] = {{"right of the thumb", channel.right - 3, 102}, {"left of the thumb", channel.left + 3, 98}};
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.name);
+        SetPosition(100);
+        SetWindowTextA(Percent(), "?");
+        SendMessageA(Slider(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, y));
+        SendMessageA(Slider(), WM_LBUTTONUP, 0, MAKELPARAM(c.x, y));
+        EXPECT_EQ(Position(), c.end);
+        EXPECT_EQ(PercentText(), ExpectedCaption(c.end));
+    }
+}
+
+// Whatever the code, a notification from the slider refreshes the label; a
+// scroll message that names no slider does not.
+TEST_F(LevelSliderTest, EveryScrollCodeFromTheSliderRefreshesTheLabel) {
+    struct ScrollCase {
+        UINT message;
+        WORD code;
+        bool fromSlider;
+        bool refreshes;
+    };
+    const ScrollCase cases[] = {
+        {WM_HSCROLL, TB_LINEUP, true, true},      {WM_HSCROLL, TB_LINEDOWN, true, true},
+        {WM_HSCROLL, TB_PAGEUP, true, true},      {WM_HSCROLL, TB_PAGEDOWN, true, true},
+        {WM_HSCROLL, TB_THUMBPOSITION, true, true}, {WM_HSCROLL, TB_THUMBTRACK, true, true},
+        {WM_HSCROLL, TB_TOP, true, true},         {WM_HSCROLL, TB_BOTTOM, true, true},
+        {WM_HSCROLL, TB_ENDTRACK, true, true},    {WM_HSCROLL, 0x1234, true, true},
+        {WM_VSCROLL, TB_ENDTRACK, true, true},    {WM_HSCROLL, TB_ENDTRACK, false, false},
+    };
+    unsigned level = 10;
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE((c.message == WM_HSCROLL ? "WM_HSCROLL code " : "WM_VSCROLL code ") + std::to_string(c.code) +
+                     (c.fromSlider ? " from the slider" : " from no control"));
+        level += 17;
+        SetPosition(level);
+        SetWindowTextA(Percent(), "?");
+        const LPARAM source = c.fromSlider ? reinterpret_cast<LPARAM>(Slider()) : 0;
+        SendMessageA(Group(), c.message, MAKEWPARAM(c.code, level), source);
+        EXPECT_EQ(PercentText(), c.refreshes ? ExpectedCaption(level) : "?");
+    }
+}
+
+TEST_F(LevelSliderTest, LabelShowsTheRoundedPercentOfEveryLevel) {
+    for (unsigned level = 0; level <= 255; ++level) {
+        SetPosition(level);
+        SendMessageA(Group(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, level), reinterpret_cast<LPARAM>(Slider()));
+        EXPECT_EQ(PercentText(), ExpectedCaption(level)) << "level " << level;
+    }
+}
+}  // namespace

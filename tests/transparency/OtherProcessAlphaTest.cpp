@@ -1,0 +1,35 @@
+// SetWindowAlpha from this process on the window of another one: the real
+// Vitrell.exe's main window stands in for the user's program.
+#include "transparency/WindowAlpha.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "support/ProcessTesting.h"
+#include "transparency/Level.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+TEST(OtherProcessAlphaTest, WindowOfAnotherProcessBecomesLayeredWithTheAlpha) {
+    ChildProcess other;
+    ASSERT_TRUE(other.Start(VitrellExe()));
+    HWND window = other.FindWindow("VitrellForm", 10s);
+    ASSERT_NE(window, nullptr);
+    const LONG before = GetWindowLongA(window, GWL_EXSTYLE);
+
+    SetWindowAlpha(AlphaForLevel(200), window);
+
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE), before | WS_EX_LAYERED);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(window, &key, &alpha, &flags));
+    EXPECT_EQ(alpha, 55);
+    EXPECT_EQ(flags, DWORD{LWA_ALPHA});
+
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(other.Wait(10s), 0u) << "the other program goes on unharmed";
+}
+}  // namespace
