@@ -6,6 +6,7 @@ list(APPEND VITRELL_WINDOW_TEST_SOURCES
   transparency/FormFixture.cpp
   transparency/LevelSliderTest.cpp
   transparency/WindowAlphaTest.cpp
+  transparency/ForegroundTrackerTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
   transparency/OtherProcessAlphaTest.cpp

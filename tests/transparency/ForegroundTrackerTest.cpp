@@ -1,0 +1,150 @@
+// The foreground tracker: its step fed through the seam, the watch timer
+// that drives it, and real windows taking the foreground in turn.
+#include "transparency/ForegroundTracker.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FormFixture.h"
+#include "app/Handles.h"
+#include "support/WindowTesting.h"
+
+namespace {
+using namespace transparency_test;
+
+class WatchTimerTest : public FormFixture {};
+
+HWND Fake(UINT_PTR value) {
+    return reinterpret_cast<HWND>(value);
+}
+
+// Answers the tracker's queries from a script, and counts them.
+std::vector<HWND> script;
+size_t queries = 0;
+
+HWND WINAPI ScriptedForeground() {
+    const size_t i = queries++;
+    return i < script.size() ? script[i] : Fake(0xDEAD);
+}
+
+// Puts a fake behind the seam for the life of the object.
+class FedForeground {
+public:
+    explicit FedForeground(ForegroundQuery fake) { QueryForeground = fake; }
+    ~FedForeground() { QueryForeground = &GetForegroundWindow; }
+};
+
+struct TickCase {
+    const char* name;
+    UINT_PTR current, previous;
+    std::vector<UINT_PTR> answers;  // what the queries return, in turn
+    UINT_PTR currentAfter, previousAfter;
+};
+
+const TickCase kTicks[] = {
+    {"first tick", 0, 0, {0xA, 0xA}, 0xA, 0},
+    {"first tick without a foreground window", 0, 0, {0}, 0, 0},
+    {"a change", 0xA, 0, {0xB, 0xB}, 0xB, 0xA},
+    {"no change", 0xB, 0xA, {0xB}, 0xB, 0xA},
+    {"the second query returns the old window", 0xA, 0x9, {0xB, 0xA}, 0xA, 0xA},
+    {"the second query returns a newer window", 0xA, 0x9, {0xB, 0xC}, 0xC, 0xA},
+    {"no foreground window", 0xA, 0x9, {0, 0}, 0, 0xA},
+    {"a window after none", 0, 0xA, {0xB, 0xB}, 0xB, 0},
+};
+
+TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
+    FedForeground fed(&ScriptedForeground);
+    for (const TickCase& c : kTicks) {
+        SCOPED_TRACE(c.name);
+        CurrentForeground = Fake(c.current);
+        PreviousForeground = Fake(c.previous);
+        script.clear();
+        for (UINT_PTR answer : c.answers) script.push_back(Fake(answer));
+        queries = 0;
+
+        TrackForeground();
+
+        EXPECT_EQ(queries, c.answers.size());
+        EXPECT_EQ(CurrentForeground, Fake(c.currentAfter));
+        EXPECT_EQ(PreviousForeground, Fake(c.previousAfter));
+    }
+}
+
+// What the watch timer's ticks see; every query must come on the GUI thread.
+HWND fedWindow = nullptr;
+bool queriedOffThread = false;
+DWORD guiThread = 0;
+
+HWND WINAPI FedWindow() {
+    if (GetCurrentThreadId() != guiThread) queriedOffThread = true;
+    return fedWindow;
+}
+
+// Ends the message box once a tick inside its modal loop has recorded the
+// fed window, or after about five seconds so that a failure cannot hang.
+int closerRuns = 0;
+
+BOOL CALLBACK CloseBox(HWND window, LPARAM) {
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "#32770") == 0) PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+void CALLBACK CloseBoxOnceTracked(HWND, UINT, UINT_PTR, DWORD) {
+    if (CurrentForeground == fedWindow || ++closerRuns > 500) {
+        EnumThreadWindows(GetCurrentThreadId(), &CloseBox, 0);
+    }
+}
+
+TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) {
+    guiThread = GetCurrentThreadId();
+    FedForeground fed(&FedWindow);
+    EXPECT_EQ(CurrentForeground, nullptr) << "no tick before the loop runs";
+    EXPECT_EQ(PreviousForeground, nullptr);
+
+    fedWindow = Fake(0xA);
+    ASSERT_TRUE(PumpUntil([] { return CurrentForeground == fedWindow; })) << "hidden";
+    EXPECT_EQ(PreviousForeground, nullptr);
+
+    form_->Show();
+    fedWindow = Fake(0xB);
+    ASSERT_TRUE(PumpUntil([] { return CurrentForeground == fedWindow; })) << "shown";
+    EXPECT_EQ(PreviousForeground, Fake(0xA));
+
+    fedWindow = Fake(0xC);
+    const UINT_PTR closer = SetTimer(nullptr, 0, 10, &CloseBoxOnceTracked);
+    MessageBoxA(nullptr, "modal", "modal", MB_OK);
+    KillTimer(nullptr, closer);
+    EXPECT_EQ(CurrentForeground, Fake(0xC)) << "inside the message box's loop";
+    EXPECT_EQ(PreviousForeground, Fake(0xB));
+    EXPECT_FALSE(queriedOffThread);
+}
+
+bool Takes(HWND window) {
+    SetForegroundWindow(window);
+    return PumpUntil([window] { return GetForegroundWindow() == window && CurrentForeground == window; });
+}
+
+// With the system's own answers: each window the user turns to pushes the one
+// before into PreviousForeground, the program's own window included.
+TEST_F(WatchTimerTest, RealWindowsTakingTheForegroundInTurnAreTracked) {
+    UniqueHwnd a(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "A"));
+    UniqueHwnd b(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "B"));
+    ASSERT_TRUE(a && b);
+
+    ASSERT_TRUE(Takes(a.get()));
+    ASSERT_TRUE(Takes(b.get()));
+    EXPECT_EQ(PreviousForeground, a.get());
+
+    form_->Show();
+    ASSERT_TRUE(Takes(Main()));
+    EXPECT_EQ(PreviousForeground, b.get());
+
+    ASSERT_TRUE(Takes(a.get()));
+    EXPECT_EQ(PreviousForeground, Main());
+}
+}  // namespace
