@@ -13,14 +13,14 @@ void Timer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled) {
-        SetTimer(owner_.Handle(), kTimerId, interval_, nullptr);
+        SetTimer(owner_.Handle(), Id(), interval_, nullptr);
     } else {
-        KillTimer(owner_.Handle(), kTimerId);
+        KillTimer(owner_.Handle(), Id());
     }
 }
 
 bool Timer::WatchMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    if (message != WM_TIMER || wParam != kTimerId || !enabled_) return false;
+    if (message != WM_TIMER || wParam != Id() || !enabled_) return false;
     OnTick(this);
     result = 0;
     return true;

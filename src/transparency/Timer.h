@@ -21,9 +21,11 @@ public:
 
 private:
     bool WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // Other timers of the owner window use small numbers; the object's own
+    // address cannot be one of them.
+    UINT_PTR Id() const { return reinterpret_cast<UINT_PTR>(this); }
 
     Window& owner_;
     UINT interval_;
     bool enabled_ = false;
-    static constexpr UINT_PTR kTimerId = 1;
 };
