@@ -1,10 +1,14 @@
 // SetWindowAlpha from this process on the window of another one: the real
-// Vitrell.exe's main window stands in for the user's program.
+// Vitrell.exe's main window stands in for the user's program. That program
+// keeps its settings in the Windows directory, so this runs only in a
+// throwaway Wine prefix, and a settings file it creates is removed again.
 #include "transparency/WindowAlpha.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/ProcessTesting.h"
 #include "transparency/Level.h"
@@ -12,7 +16,21 @@
 using namespace std::chrono_literals;
 
 namespace {
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::string SettingsInWindowsDirectory() {
+    char directory[MAX_PATH] = {};
+    GetWindowsDirectoryA(directory, MAX_PATH);
+    return std::string(directory) + "\\Vitrell.ini";
+}
+
 TEST(OtherProcessAlphaTest, WindowOfAnotherProcessBecomesLayeredWithTheAlpha) {
+    if (!UnderWine()) GTEST_SKIP() << "the program writes to the Windows directory: only in a throwaway Wine prefix";
+    const std::string settings = SettingsInWindowsDirectory();
+    const bool hadSettings = GetFileAttributesA(settings.c_str()) != INVALID_FILE_ATTRIBUTES;
+
     ChildProcess other;
     ASSERT_TRUE(other.Start(VitrellExe()));
     HWND window = other.FindWindow("VitrellForm", 10s);
@@ -31,5 +49,6 @@ TEST(OtherProcessAlphaTest, WindowOfAnotherProcessBecomesLayeredWithTheAlpha) {
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(other.Wait(10s), 0u) << "the other program goes on unharmed";
+    if (!hadSettings) DeleteFileA(settings.c_str());
 }
 }  // namespace
