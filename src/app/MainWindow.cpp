@@ -37,7 +37,9 @@ void MainWindow::Free() {
     if (Handle()) SetMenu(Handle(), nullptr);
     for (int i = 0; i < menuCount_; ++i) menus_[i].reset();
     menuCount_ = 0;
-    handle_.reset();
+    // The handle stays ours until WM_NCDESTROY, so that the messages of the
+    // destruction itself still reach this window under its own handle.
+    if (Handle()) DestroyWindow(Handle());
 }
 
 void MainWindow::Register(std::unique_ptr<Component> object) {
@@ -114,6 +116,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO: return OnGetMinMaxInfo(wParam, lParam);
     case WM_NCHITTEST: return OnNcHitTest(wParam, lParam);
     case WM_ENDSESSION: return OnEndSession(wParam, lParam);
+    case WM_ACTIVATE: return OnActivate(wParam, lParam);
     case WM_COMMAND: return OnMenuCommand(wParam, lParam);
     default: return DefaultProcessing(message, wParam, lParam);
     }
@@ -159,6 +162,21 @@ LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
     AppTerminated = true;
     Free();
     ExitProcess(0);
+}
+
+// There is no dialog manager to keep the focus: the window gives it back to
+// the control that had it, where the default would take it for itself.
+LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+        return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
+    }
+    if (lastFocus_ && IsChild(Handle(), lastFocus_) && !HIWORD(wParam)) {
+        SetFocus(lastFocus_);
+        return 0;
+    }
+    return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
 }
 
 LRESULT MainWindow::OnMenuCommand(WPARAM wParam, LPARAM lParam) {

@@ -63,6 +63,7 @@ private:
     LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnMenuCommand(WPARAM wParam, LPARAM lParam);
 
     std::array<std::unique_ptr<Component>, kMaxRegistered> registered_{};
@@ -72,4 +73,7 @@ private:
     WORD nextCommandId_ = 4096;
     SIZE fixedSize_{};
     bool sizeFixed_ = false;
+    // The control that had the keyboard focus when the window was last
+    // deactivated, or null.
+    HWND lastFocus_ = nullptr;
 };
