@@ -114,7 +114,7 @@ std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const 
     f.WatchTimer = Registered(*form, std::make_unique<Timer>(*form, kWatchIntervalMs));
     BindEvent<&Form1Holder::WatchTimerTick>(f.WatchTimer->OnTick, &f);
 
-    f.ThemeSupport1 = Registered(*form, std::make_unique<ThemeSupport>());
+    f.ThemeSupport = Registered(*form, std::make_unique<ThemeSupport>());
 
     f.MHAboutDialog1 = Registered(*form, std::make_unique<AboutDialog>());
     ConfigureAboutDialog(*f.MHAboutDialog1, LoadIconA(module, "ZFORM1_MHABOUTDIALOG1"));

@@ -16,6 +16,7 @@ public:
         thunk_ = nullptr;
     }
     bool IsBound() const { return thunk_ != nullptr; }
+    bool IsBoundTo(const void* target, Thunk thunk) const { return target_ == target && thunk_ == thunk; }
 
     void operator()(Args... args) const {
         if (thunk_) thunk_(target_, args...);
@@ -26,9 +27,21 @@ private:
     Thunk thunk_ = nullptr;
 };
 
+// One function per bound operation: calls it on the slot's object.
+template <auto Method, typename Target, typename... Args>
+void EventThunk(void* target, Args... args) {
+    (static_cast<Target*>(target)->*Method)(args...);
+}
+
 // BindEvent<&Holder::Handler>(component.OnClick, holder) binds a member
 // function without any allocation or type erasure beyond one function pointer.
 template <auto Method, typename Target, typename... Args>
 void BindEvent(Event<Args...>& event, Target* target) {
-    event.Bind(target, [](void* t, Args... args) { (static_cast<Target*>(t)->*Method)(args...); });
+    event.Bind(target, &EventThunk<Method, Target, Args...>);
+}
+
+// Whether the slot calls exactly this operation on exactly this object.
+template <auto Method, typename Target, typename... Args>
+bool IsBoundTo(const Event<Args...>& event, const Target* target) {
+    return event.IsBoundTo(target, &EventThunk<Method, Target, Args...>);
 }

@@ -24,7 +24,7 @@ class Form1Holder : public Component {
 public:
     MainWindow* Form = nullptr;
     TrayIcon* TrayIcon1 = nullptr;
-    ThemeSupport* ThemeSupport1 = nullptr;
+    ::ThemeSupport* ThemeSupport = nullptr;
     Menu* TrayMenu = nullptr;
     GroupBox* TransparencyGroupBox = nullptr;
     TrackBar* LevelTrackBar = nullptr;
