@@ -1,34 +1,93 @@
-// The real Vitrell.exe, started and closed from outside.
+// The real Vitrell.exe, started and ended from outside.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "support/ProcessTesting.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-TEST(ExecutableTest, StartsHiddenAndExitsWithZeroAfterClose) {
+struct VisibleSearch {
+    DWORD pid;
+    int visible;
+};
+
+BOOL CALLBACK CountVisible(HWND hwnd, LPARAM param) {
+    auto* s = reinterpret_cast<VisibleSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == s->pid && IsWindowVisible(hwnd)) ++s->visible;
+    return TRUE;
+}
+
+// Whether the process answers a message sent to its window.
+bool Answers(HWND window) {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) != 0;
+}
+
+TEST(ExecutableTest, StartsWithNoWindowOnTheScreen) {
     ChildProcess vitrell;
     ASSERT_TRUE(vitrell.Start(VitrellExe()));
-    HWND main = vitrell.FindWindow("VitrellForm", 10s);
+    const HWND main = vitrell.FindWindow("VitrellForm", 10s);
     ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(IsWindowVisible(main));
+    ASSERT_TRUE(Answers(main)) << "start-up is over once the loop answers";
 
+    VisibleSearch search{vitrell.Id(), 0};
+    EnumWindows(&CountVisible, reinterpret_cast<LPARAM>(&search));
+    EXPECT_EQ(search.visible, 0);
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(vitrell.Wait(10s), 0u);
 }
 
-TEST(ExecutableTest, ExitsWithZeroWhenWindowsEndsTheSession) {
+struct EndCase {
+    const char* name;
+    std::function<void(HWND)> end;
+};
+
+class ExitCodeTest : public testing::TestWithParam<EndCase> {};
+
+TEST_P(ExitCodeTest, IsZero) {
     ChildProcess vitrell;
     ASSERT_TRUE(vitrell.Start(VitrellExe()));
-    HWND main = vitrell.FindWindow("VitrellForm", 10s);
+    const HWND main = vitrell.FindWindow("VitrellForm", 10s);
     ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Answers(main));
 
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
-    EXPECT_NE(answer, 0u) << "the program never objects to the end of the session";
-    SendMessageTimeoutA(main, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    GetParam().end(main);
     EXPECT_EQ(vitrell.Wait(10s), 0u);
 }
+
+void SendSessionEnd(HWND main, BOOL ending) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(main, WM_ENDSESSION, ending, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ExitCodeTest,
+    testing::Values(
+        EndCase{"Close", [](HWND main) { PostMessageA(main, WM_CLOSE, 0, 0); }},
+        EndCase{"TwoCloses",
+                [](HWND main) {
+                    PostMessageA(main, WM_CLOSE, 0, 0);
+                    PostMessageA(main, WM_CLOSE, 0, 0);
+                }},
+        EndCase{"EndOfSession",
+                [](HWND main) {
+                    DWORD_PTR answer = 0;
+                    SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+                    EXPECT_NE(answer, 0u) << "the program never objects to the end of the session";
+                    SendSessionEnd(main, TRUE);
+                }},
+        EndCase{"CloseAfterAnEndOfSessionCalledOff",
+                [](HWND main) {
+                    SendSessionEnd(main, FALSE);
+                    EXPECT_TRUE(Answers(main)) << "an end of session called off ends nothing";
+                    PostMessageA(main, WM_CLOSE, 0, 0);
+                }}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 }  // namespace

@@ -1,15 +1,40 @@
-// The main window as CreateForm1 builds it, inside the test process.
+// The main window and its controls as CreateForm1 builds them, inside the
+// test process, checked through what Windows reports about them.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "app/Controls.h"
 #include "app/Form1.h"
 #include "app/MainWindow.h"
+#include "app/Menu.h"
+#include "app/Texts.h"
 #include "support/WindowTesting.h"
+#include "transparency/Timer.h"
+#include "transparency/TrackBar.h"
+#include "tray/TrayIcon.h"
 
 namespace {
-class MainWindowTest : public testing::Test {
+// Style bits every control carries.
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+std::string ClassOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool SameText(const std::string& a, const char* b) {
+    return lstrcmpiA(a.c_str(), b) == 0;
+}
+
+class FormTest : public testing::Test {
 protected:
+    // No settings path: the level is neither loaded nor saved.
     void SetUp() override { form_ = CreateForm1(Form1, nullptr, nullptr); }
     void TearDown() override { form_.reset(); }
 
@@ -18,39 +43,318 @@ protected:
     std::unique_ptr<MainWindow> form_;
 };
 
-TEST_F(MainWindowTest, StartsHidden) {
+TEST_F(FormTest, MainWindowIsAHiddenTopLevelWindowWithOnlyTheCloseBox) {
     ASSERT_NE(Main(), nullptr);
     PumpMessages();
     EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(ClassOf(Main()), "VitrellForm");
+    EXPECT_EQ(WindowTextA(Main()), "Vitrell v1.0");
+    EXPECT_EQ(GetParent(Main()), nullptr);
+    EXPECT_EQ(GetWindow(Main(), GW_OWNER), nullptr);
+
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(Main(), GWL_STYLE));
+    EXPECT_EQ(style, DWORD{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN | WS_CLIPSIBLINGS})
+        << std::hex << style;
+    // The window system adds the raised edge to every captioned window itself.
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(Main(), GWL_EXSTYLE));
+    EXPECT_EQ(exStyle & ~DWORD{WS_EX_WINDOWEDGE}, 0u) << std::hex << exStyle;
+
+    RECT r{};
+    GetWindowRect(Main(), &r);
+    EXPECT_EQ(r.right - r.left, 322);
+    EXPECT_EQ(r.bottom - r.top, 176);
 }
 
-// Counts the quits that reach the queue.
-int TakeQuitMessages() {
-    int quits = 0;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) ++quits;
+TEST_F(FormTest, MenuBarIsEmptyAndColoursAndCursorAreTheSystems) {
+    const HMENU bar = GetMenu(Main());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenuItemCount(bar), 0);
+    EXPECT_NE(bar, Form1->TrayMenu->Handle());
+
+    EXPECT_EQ(GetClassLongPtrA(Main(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrA(Main(), GCLP_HCURSOR)), LoadCursorA(nullptr, IDC_ARROW));
+}
+
+// The test display of scripts/test is 1024 x 768; other screens are covered
+// by the arithmetic's own table.
+TEST_F(FormTest, StandsCentredOnTheScreen) {
+    if (GetSystemMetrics(SM_CXSCREEN) != 1024 || GetSystemMetrics(SM_CYSCREEN) != 768) {
+        GTEST_SKIP() << "needs a screen of 1024 x 768";
     }
-    return quits;
+    RECT r{};
+    GetWindowRect(Main(), &r);
+    EXPECT_EQ(r.left, 351);
+    EXPECT_EQ(r.top, 296);
+    EXPECT_EQ(r.right, 673);
+    EXPECT_EQ(r.bottom, 472);
 }
 
-struct CloseCounter {
-    int calls = 0;
-    void OnClose(MainWindow*, bool&) { ++calls; }
+struct ControlCase {
+    const char* name;
+    Control* (*get)();
+    bool inGroupBox;
+    const char* className;
+    const char* caption;  // bytes as the ANSI API gives them; null: the home-page host
+    Placement place;
+    DWORD style;
 };
 
-TEST(MainWindowCloseTest, CloseEventRunsOnceAndEveryRequestPostsQuit) {
-    MainWindow window("close test", nullptr, 322, 176);
-    CloseCounter counter;
-    BindEvent<&CloseCounter::OnClose>(window.OnClose, &counter);
+std::ostream& operator<<(std::ostream& out, const ControlCase& c) {
+    return out << c.name;
+}
 
-    // The queue holds at most one quit, so take it after each request.
-    EXPECT_EQ(SendMessageA(window.Handle(), WM_CLOSE, 0, 0), 0);
-    EXPECT_EQ(TakeQuitMessages(), 1);
-    EXPECT_EQ(SendMessageA(window.Handle(), WM_CLOSE, 0, 0), 0);
-    EXPECT_EQ(TakeQuitMessages(), 1);
+const ControlCase kControls[] = {
+    {"HomePageLabel", []() -> Control* { return Form1->HomePageLabel; }, false, "Static", nullptr,
+     {104, 121, 105, 14}, kChild | SS_NOTIFY | SS_NOPREFIX | SS_CENTER | SS_CENTERIMAGE},
+    {"LevelCaptionLabel", []() -> Control* { return Form1->LevelCaptionLabel; }, true, "Static",
+     "\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC \xEE\xEA\xEE\xED:", {8, 16, 161, 17},
+     kChild | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE},
+    {"PercentLabel", []() -> Control* { return Form1->PercentLabel; }, true, "Static", "20 %", {176, 16, 41, 17},
+     kChild | SS_NOTIFY | SS_NOPREFIX | SS_RIGHT},
+    {"TestButton", []() -> Control* { return Form1->TestButton; }, true, "Button", "&Test", {13, 64, 284, 25},
+     kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    {"AboutButton", []() -> Control* { return Form1->AboutButton; }, false, "Button", "About...",
+     {8, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    {"HideButton", []() -> Control* { return Form1->HideButton; }, false, "Button",
+     "\xD1\xEF\xF0\xFF\xF2\xE0\xF2\xFC", {216, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+};
 
-    EXPECT_EQ(counter.calls, 1);
-    EXPECT_TRUE(IsWindow(window.Handle())) << "closing must not destroy the window";
+class ControlTest : public FormTest, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
+    const ControlCase& c = GetParam();
+    const HWND control = c.get()->Handle();
+    ASSERT_NE(control, nullptr);
+    const HWND parent = c.inGroupBox ? Form1->TransparencyGroupBox->Handle() : Main();
+
+    EXPECT_TRUE(SameText(ClassOf(control), c.className)) << ClassOf(control);
+    EXPECT_EQ(GetParent(control), parent);
+    const std::string caption = c.caption ? c.caption : texts::kHomePageHost;
+    EXPECT_EQ(Escaped(WindowTextA(control)), Escaped(caption));
+
+    const RECT r = RectInParent(control);
+    EXPECT_EQ(r.left, c.place.x);
+    EXPECT_EQ(r.top, c.place.y);
+    EXPECT_EQ(r.right - r.left, c.place.width);
+    EXPECT_EQ(r.bottom - r.top, c.place.height);
+
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+    EXPECT_EQ(style, c.style) << std::hex << style << " instead of " << c.style;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlTest, testing::ValuesIn(kControls),
+                         [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
+    const HWND group = Form1->TransparencyGroupBox->Handle();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(SameText(ClassOf(group), "Button"));
+    EXPECT_EQ(GetParent(group), Main());
+    EXPECT_EQ(Escaped(WindowTextA(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
+
+    RECT client{};
+    GetClientRect(Main(), &client);
+    const RECT r = RectInParent(group);
+    EXPECT_EQ(r.left, 2);
+    EXPECT_EQ(r.top, 2);
+    EXPECT_EQ(r.right - r.left, client.right - 4);
+    EXPECT_EQ(r.bottom - r.top, 103);
+}
+
+TEST(GroupBoxAlignmentTest, FollowsTheParentsClientWidth) {
+    MainWindow window("alignment test", nullptr, 322, 176);
+    GroupBox& group = window.CreateChild<GroupBox>("group");
+    group.AlignTop(2, 103);
+
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 400, 176, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(window.Handle(), &client);
+    const RECT r = RectInParent(group.Handle());
+    EXPECT_EQ(r.left, 2);
+    EXPECT_EQ(r.right, client.right - 2);
+    EXPECT_EQ(r.bottom - r.top, 103);
+}
+
+TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
+    const HWND slider = Form1->LevelTrackBar->Handle();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(SameText(ClassOf(slider), TRACKBAR_CLASSA));
+    EXPECT_EQ(GetParent(slider), Form1->TransparencyGroupBox->Handle());
+    const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
+    EXPECT_EQ(style & kChild, kChild);
+    EXPECT_EQ(style & TBS_VERT, 0u);
+    EXPECT_EQ(WindowTextA(slider), "");
+
+    const RECT r = RectInParent(slider);
+    EXPECT_EQ(r.left, 4);
+    EXPECT_EQ(r.top, 32);
+    EXPECT_EQ(r.right - r.left, 301);
+    EXPECT_EQ(r.bottom - r.top, 25);
+}
+
+// The rows that two sibling controls share, by the places they are given.
+int SharedRows(HWND a, HWND b) {
+    const RECT ra = RectInParent(a);
+    const RECT rb = RectInParent(b);
+    RECT overlap{};
+    return IntersectRect(&overlap, &ra, &rb) ? overlap.bottom - overlap.top : 0;
+}
+
+TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
+    for (HWND parent : {Main(), Form1->TransparencyGroupBox->Handle()}) {
+        std::vector<HWND> children;
+        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            children.push_back(child);
+        }
+        EXPECT_EQ(children.size(), 4u);
+        for (size_t i = 0; i < children.size(); ++i) {
+            for (size_t j = i + 1; j < children.size(); ++j) {
+                const bool labelOverSlider = children[j] == Form1->LevelTrackBar->Handle() ||
+                                             children[i] == Form1->LevelTrackBar->Handle();
+                // The labels reach down to row 32, where the slider starts: by
+                // their given places they share that one row.
+                EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
+                    << Escaped(WindowTextA(children[i])) << " and " << Escaped(WindowTextA(children[j]));
+            }
+        }
+    }
+}
+
+TEST_F(FormTest, OnlyTheLinkHasAFontOfItsOwn) {
+    for (const ControlCase& c : kControls) {
+        if (c.get() == Form1->HomePageLabel) continue;
+        EXPECT_EQ(SendMessageA(c.get()->Handle(), WM_GETFONT, 0, 0), 0) << c.name;
+    }
+    EXPECT_EQ(SendMessageA(Form1->TransparencyGroupBox->Handle(), WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Form1->LevelTrackBar->Handle(), WM_GETFONT, 0, 0), 0);
+
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(Form1->HomePageLabel->Handle(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTA f{};
+    ASSERT_EQ(GetObjectA(font, sizeof f, &f), static_cast<int>(sizeof f));
+    EXPECT_EQ(f.lfHeight, 0);
+    EXPECT_EQ(f.lfWidth, 0);
+    EXPECT_EQ(f.lfEscapement, 0);
+    EXPECT_EQ(f.lfOrientation, 0);
+    EXPECT_EQ(f.lfWeight, 0);
+    EXPECT_FALSE(f.lfItalic);
+    EXPECT_TRUE(f.lfUnderline);
+    EXPECT_FALSE(f.lfStrikeOut);
+    EXPECT_EQ(f.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(f.lfOutPrecision, 0);
+    EXPECT_EQ(f.lfClipPrecision, 0);
+    EXPECT_EQ(f.lfQuality, 0);
+    EXPECT_EQ(f.lfPitchAndFamily, 0);
+    EXPECT_STREQ(f.lfFaceName, "MS Serif");
+}
+
+// What a label's parent answers when the label asks for its colours.
+struct LabelColours {
+    COLORREF text;
+    COLORREF background;
+    HBRUSH brush;
+};
+
+LabelColours ColoursOf(HWND label) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageA(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
+    const LabelColours colours{GetTextColor(dc), GetBkColor(dc), brush};
+    DeleteDC(dc);
+    return colours;
+}
+
+TEST_F(FormTest, LabelsPaintOnTheButtonFaceAndOnlyTheLinkIsBlue) {
+    const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    const struct {
+        Label* label;
+        COLORREF text;
+    } cases[] = {
+        {Form1->HomePageLabel, RGB(0, 0, 255)},
+        {Form1->LevelCaptionLabel, GetSysColor(COLOR_WINDOWTEXT)},
+        {Form1->PercentLabel, GetSysColor(COLOR_WINDOWTEXT)},
+    };
+    for (const auto& c : cases) {
+        const LabelColours colours = ColoursOf(c.label->Handle());
+        EXPECT_EQ(colours.text, c.text) << WindowTextA(c.label->Handle());
+        EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE)) << WindowTextA(c.label->Handle());
+        EXPECT_EQ(colours.brush, face) << WindowTextA(c.label->Handle());
+    }
+}
+
+// The cursor the label sets when the mouse moves over `hit` of it.
+HCURSOR CursorOver(HWND label, int hit) {
+    SetCursor(nullptr);
+    SendMessageA(label, WM_SETCURSOR, reinterpret_cast<WPARAM>(label), MAKELPARAM(hit, WM_MOUSEMOVE));
+    return GetCursor();
+}
+
+TEST_F(FormTest, PointerOverTheLinkIsTheHandAndElsewhereTheArrow) {
+    const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    EXPECT_EQ(CursorOver(Form1->HomePageLabel->Handle(), HTCLIENT), hand);
+    EXPECT_EQ(CursorOver(Form1->LevelCaptionLabel->Handle(), HTCLIENT), arrow);
+    EXPECT_EQ(CursorOver(Form1->TestButton->Handle(), HTCLIENT), arrow);
+}
+
+TEST_F(FormTest, EveryEventIsBoundToItsHandlerOnTheHolder) {
+    Form1Holder* f = Form1;
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::Form1Close>(f->Form->OnClose, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayIcon1Mouse>(f->TrayIcon1->OnMouse, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayMenuClick>(f->TrayMenu->OnItem, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::WatchTimerTick>(f->WatchTimer->OnTick, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::HomePageLabelClick>(f->HomePageLabel->OnClick, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::LevelTrackBarScroll>(f->LevelTrackBar->OnScrollEvent, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::TestButtonClick>(f->TestButton->OnClick, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::AboutButtonClick>(f->AboutButton->OnClick, f));
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::HideButtonClick>(f->HideButton->OnClick, f));
+    // The labels without a link report clicks that nobody takes.
+    EXPECT_FALSE(f->LevelCaptionLabel->OnClick.IsBound());
+    EXPECT_FALSE(f->PercentLabel->OnClick.IsBound());
+}
+
+TEST_F(FormTest, TimerRunsAndTheIconIsOnOnceBuilt) {
+    EXPECT_TRUE(Form1->WatchTimer->Enabled());
+    EXPECT_TRUE(Form1->TrayIcon1->Active());
+}
+
+TEST_F(FormTest, SizeCannotBeChangedByFrameOrProgram) {
+    MINMAXINFO info{};
+    SendMessageA(Main(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.ptMinTrackSize.x, 322);
+    EXPECT_EQ(info.ptMinTrackSize.y, 176);
+    EXPECT_EQ(info.ptMaxTrackSize.x, 322);
+    EXPECT_EQ(info.ptMaxTrackSize.y, 176);
+    EXPECT_TRUE(GetWindowLongA(Main(), GWL_STYLE) & WS_THICKFRAME);
+
+    // A size asked for goes through the same limits.
+    SetWindowPos(Main(), nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    GetWindowRect(Main(), &r);
+    EXPECT_EQ(r.right - r.left, 322);
+    EXPECT_EQ(r.bottom - r.top, 176);
+}
+
+TEST_F(FormTest, FrameOffersNoSizingAnywhere) {
+    RECT w{};
+    GetWindowRect(Main(), &w);
+    RECT c{};
+    GetClientRect(Main(), &c);
+    MapWindowPoints(Main(), HWND_DESKTOP, reinterpret_cast<POINT*>(&c), 2);
+    const int midX = (w.left + w.right) / 2;
+    const int midY = (c.top + c.bottom) / 2;
+    const POINT onFrame[] = {
+        {w.left, midY},     {w.right - 1, midY},      {midX, w.top},           {midX, w.bottom - 1},
+        {w.left, w.top},    {w.right - 1, w.top},     {w.left, w.bottom - 1},  {w.right - 1, w.bottom - 1},
+    };
+    for (POINT p : onFrame) {
+        const LRESULT hit = SendMessageA(Main(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+        EXPECT_EQ(hit, HTBORDER) << p.x << "," << p.y;
+    }
+    // Other parts of the window answer as usual.
+    EXPECT_EQ(SendMessageA(Main(), WM_NCHITTEST, 0, MAKELPARAM(midX, w.top + GetSystemMetrics(SM_CYFRAME) + 2)),
+              HTCAPTION);
+    EXPECT_EQ(SendMessageA(Main(), WM_NCHITTEST, 0, MAKELPARAM(c.left + 1, midY)), HTCLIENT);
 }
 }  // namespace

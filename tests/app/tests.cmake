@@ -4,7 +4,10 @@ list(APPEND VITRELL_UNIT_TEST_SOURCES
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
   app/MainWindowTest.cpp
+  app/LifecycleTest.cpp
+  app/KeyboardTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
   app/ExecutableTest.cpp
+  app/ExecutableFileTest.cpp
 )

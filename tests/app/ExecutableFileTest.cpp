@@ -1,0 +1,262 @@
+// The built Vitrell.exe as a file: its headers, the libraries it needs, and
+// the icons and manifest it carries.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/ProcessTesting.h"
+
+namespace {
+constexpr WORD kUkrainian = MAKELANGID(LANG_UKRAINIAN, SUBLANG_DEFAULT);
+static_assert(kUkrainian == 0x0422);
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+template <typename T>
+T At(const std::string& bytes, size_t offset) {
+    T value{};
+    if (offset + sizeof value <= bytes.size()) std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+// The exe's headers and sections, read from its bytes.
+class PeFile {
+public:
+    explicit PeFile(std::string bytes) : bytes_(std::move(bytes)) {
+        const auto dos = At<IMAGE_DOS_HEADER>(bytes_, 0);
+        if (dos.e_magic != IMAGE_DOS_SIGNATURE) return;
+        headersAt_ = static_cast<size_t>(dos.e_lfanew);
+        nt_ = At<IMAGE_NT_HEADERS32>(bytes_, headersAt_);
+        const size_t sections = headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
+                                nt_.FileHeader.SizeOfOptionalHeader;
+        for (int i = 0; i < nt_.FileHeader.NumberOfSections; ++i) {
+            sections_.push_back(At<IMAGE_SECTION_HEADER>(bytes_, sections + i * sizeof(IMAGE_SECTION_HEADER)));
+        }
+    }
+
+    const IMAGE_NT_HEADERS32& Headers() const { return nt_; }
+
+    // Where the byte at a relative virtual address lies in the file.
+    size_t OffsetOf(DWORD rva) const {
+        for (const IMAGE_SECTION_HEADER& s : sections_) {
+            if (rva >= s.VirtualAddress && rva < s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData)) {
+                return rva - s.VirtualAddress + s.PointerToRawData;
+            }
+        }
+        return bytes_.size();
+    }
+
+    std::string StringAt(DWORD rva) const {
+        const size_t at = OffsetOf(rva);
+        if (at >= bytes_.size()) return {};
+        return std::string(bytes_.c_str() + at);
+    }
+
+    // The libraries named in the import table, lower case.
+    std::set<std::string> ImportedLibraries() const {
+        std::set<std::string> names;
+        const DWORD table = nt_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+        if (!table) return names;
+        for (size_t at = OffsetOf(table);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+            const auto entry = At<IMAGE_IMPORT_DESCRIPTOR>(bytes_, at);
+            if (entry.Name == 0 || at >= bytes_.size()) break;
+            std::string name = StringAt(entry.Name);
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            names.insert(name);
+        }
+        return names;
+    }
+
+private:
+    std::string bytes_;
+    size_t headersAt_ = 0;
+    IMAGE_NT_HEADERS32 nt_{};
+    std::vector<IMAGE_SECTION_HEADER> sections_;
+};
+
+TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
+    const PeFile exe(FileBytes(VitrellExe()));
+    EXPECT_EQ(exe.Headers().Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(exe.Headers().FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
+    EXPECT_EQ(exe.Headers().OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+    EXPECT_EQ(exe.Headers().OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+}
+
+TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
+    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll",
+                                          "msvcrt.dll",   "shell32.dll", "user32.dll"};
+    const std::set<std::string> imported = PeFile(FileBytes(VitrellExe())).ImportedLibraries();
+    EXPECT_FALSE(imported.empty());
+    for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
+}
+
+BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {
+    reinterpret_cast<std::set<WORD>*>(param)->insert(language);
+    return TRUE;
+}
+
+BOOL CALLBACK AddName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
+    if (!IS_INTRESOURCE(name)) reinterpret_cast<std::set<std::string>*>(param)->insert(name);
+    return TRUE;
+}
+
+// The exe loaded as data: its resources, nothing of it run.
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        module_ = LoadLibraryExA(VitrellExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module_, nullptr) << GetLastError();
+    }
+    void TearDown() override {
+        if (module_) FreeLibrary(module_);
+    }
+
+    // The bytes of a resource in Ukrainian, or nothing.
+    std::string Resource(LPCSTR type, LPCSTR name) const {
+        HRSRC found = FindResourceExA(module_, type, name, kUkrainian);
+        if (!found) return {};
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_, found)));
+        return std::string(data, SizeofResource(module_, found));
+    }
+
+    std::set<WORD> Languages(LPCSTR type, LPCSTR name) const {
+        std::set<WORD> languages;
+        EnumResourceLanguagesA(module_, type, name, &AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+        return languages;
+    }
+
+    HMODULE module_ = nullptr;
+};
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width, height, colourCount, reserved;
+    WORD planes, bitCount;
+    DWORD bytesInRes;
+    WORD id;
+};
+struct GroupIcon {
+    WORD reserved, type, count;
+    GroupIconEntry entry;
+};
+#pragma pack(pop)
+
+std::set<std::string> IconGroupNames(HMODULE module) {
+    std::set<std::string> names;
+    EnumResourceNamesA(module, RT_GROUP_ICON, &AddName, reinterpret_cast<LONG_PTR>(&names));
+    return names;
+}
+
+TEST_F(ResourcesTest, TwoIconGroupsEachOfOne32By32ImageOf16Colours) {
+    EXPECT_EQ(IconGroupNames(module_), (std::set<std::string>{"ZFORM1_MHABOUTDIALOG1", "ZFORM1_TRAYICON1"}));
+    const struct {
+        const char* name;
+        WORD image;
+    } groups[] = {{"ZFORM1_MHABOUTDIALOG1", 1}, {"ZFORM1_TRAYICON1", 2}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.name);
+        EXPECT_EQ(Languages(RT_GROUP_ICON, g.name), std::set<WORD>{kUkrainian});
+        const std::string bytes = Resource(RT_GROUP_ICON, g.name);
+        ASSERT_EQ(bytes.size(), sizeof(GroupIcon));
+        const auto group = At<GroupIcon>(bytes, 0);
+        EXPECT_EQ(group.type, 1);
+        EXPECT_EQ(group.count, 1);
+        EXPECT_EQ(group.entry.width, 32);
+        EXPECT_EQ(group.entry.height, 32);
+        EXPECT_EQ(group.entry.colourCount, 16);
+        EXPECT_EQ(group.entry.planes, 1);
+        EXPECT_EQ(group.entry.bitCount, 4);
+        EXPECT_EQ(group.entry.bytesInRes, 744u);
+        EXPECT_EQ(group.entry.id, g.image);
+    }
+}
+
+// The colour index of a pixel of a 32 x 32, 4-bit icon image (rows stored
+// bottom-up), and whether its mask makes it transparent.
+int ColourAt(const std::string& image, int x, int y) {
+    const size_t pixels = sizeof(BITMAPINFOHEADER) + 16 * sizeof(RGBQUAD);
+    const auto byte = static_cast<unsigned char>(image[pixels + (31 - y) * 16 + x / 2]);
+    return x % 2 ? byte & 0x0F : byte >> 4;
+}
+
+bool TransparentAt(const std::string& image, int x, int y) {
+    const size_t mask = sizeof(BITMAPINFOHEADER) + 16 * sizeof(RGBQUAD) + 32 * 16;
+    const auto byte = static_cast<unsigned char>(image[mask + (31 - y) * 4 + x / 8]);
+    return (byte >> (7 - x % 8)) & 1;
+}
+
+TEST_F(ResourcesTest, BothImagesAreTheSamePictureOnATransparentBackground) {
+    const std::string first = Resource(RT_ICON, MAKEINTRESOURCEA(1));
+    const std::string second = Resource(RT_ICON, MAKEINTRESOURCEA(2));
+    ASSERT_EQ(first.size(), 744u);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(Languages(RT_ICON, MAKEINTRESOURCEA(1)), std::set<WORD>{kUkrainian});
+
+    const auto header = At<BITMAPINFOHEADER>(first, 0);
+    EXPECT_EQ(header.biWidth, 32);
+    EXPECT_EQ(header.biHeight, 64);  // colour and mask
+    EXPECT_EQ(header.biPlanes, 1);
+    EXPECT_EQ(header.biBitCount, 4);
+
+    // Corners transparent; yellow (moon), red and white (cap) all drawn.
+    for (POINT corner : {POINT{0, 0}, POINT{31, 0}, POINT{0, 31}, POINT{31, 31}}) {
+        EXPECT_TRUE(TransparentAt(first, corner.x, corner.y)) << corner.x << "," << corner.y;
+    }
+    std::set<int> drawn;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (!TransparentAt(first, x, y)) drawn.insert(ColourAt(first, x, y));
+        }
+    }
+    for (int colour : {9, 11, 15}) EXPECT_TRUE(drawn.count(colour)) << "colour " << colour;
+}
+
+TEST_F(ResourcesTest, TheIconsLoadAsTheProgramLoadsThem) {
+    for (const char* name : {"ZFORM1_TRAYICON1", "ZFORM1_MHABOUTDIALOG1"}) {
+        HICON icon = LoadIconA(module_, name);
+        EXPECT_NE(icon, nullptr) << name;
+        if (icon) DestroyIcon(icon);
+    }
+}
+
+TEST_F(ResourcesTest, ManifestIsTheSourceFileByteForByte) {
+    EXPECT_EQ(Languages(RT_MANIFEST, MAKEINTRESOURCEA(1)), std::set<WORD>{kUkrainian});
+    const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEA(1));
+    EXPECT_EQ(manifest, FileBytes(WindowsPath(VITRELL_MANIFEST_SOURCE)));
+
+    EXPECT_EQ(manifest.size(), 681u);
+    EXPECT_NE(manifest.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
+    size_t lines = 0;
+    for (size_t i = 0; i < manifest.size(); ++i) {
+        if (manifest[i] != '\n') continue;
+        ++lines;
+        EXPECT_TRUE(i > 0 && manifest[i - 1] == '\r') << "bare LF at " << i;
+    }
+    EXPECT_EQ(lines, 22u);
+    EXPECT_EQ(manifest.substr(manifest.size() - 2), "\r\n");
+
+    for (const char* part : {
+             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>",
+             "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">",
+             "name=\"Organization.Division.Name\"",
+             "<description>Application description here</description>",
+             "name=\"Microsoft.Windows.Common-Controls\"",
+             "version=\"6.0.0.0\"",
+             "publicKeyToken=\"6595b64144ccf1df\"",
+             "language=\"*\"",
+         }) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+}
+}  // namespace

@@ -1,0 +1,204 @@
+// Closing, the message loop and the order in which the main window frees
+// what it owns, inside the test process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Component.h"
+#include "app/Controls.h"
+#include "app/Form1.h"
+#include "app/MainWindow.h"
+#include "app/Menu.h"
+#include "app/MessageLoop.h"
+#include "support/WindowTesting.h"
+
+namespace {
+// Counts the quits that reach the queue, taking everything else away.
+int TakeQuitMessages() {
+    int quits = 0;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) ++quits;
+    }
+    return quits;
+}
+
+struct CloseRecorder {
+    int calls = 0;
+    MainWindow* sender = nullptr;
+    bool acceptOnEntry = false;
+    bool refuse = false;
+    void OnClose(MainWindow* from, bool& accept) {
+        ++calls;
+        sender = from;
+        acceptOnEntry = accept;
+        if (refuse) accept = false;
+    }
+};
+
+TEST(CloseTest, CloseEventRunsOnceAndEveryRequestPostsQuit) {
+    MainWindow window("close test", nullptr, 322, 176);
+    CloseRecorder recorder;
+    BindEvent<&CloseRecorder::OnClose>(window.OnClose, &recorder);
+
+    // The queue holds at most one quit, so take it after each request.
+    EXPECT_EQ(SendMessageA(window.Handle(), WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(TakeQuitMessages(), 1);
+    EXPECT_EQ(SendMessageA(window.Handle(), WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(TakeQuitMessages(), 1);
+
+    EXPECT_EQ(recorder.calls, 1);
+    EXPECT_EQ(recorder.sender, &window);
+    EXPECT_TRUE(recorder.acceptOnEntry);
+    EXPECT_TRUE(IsWindow(window.Handle())) << "closing must not destroy the window";
+}
+
+TEST(CloseTest, RefusedCloseStaysBoundAndPostsNoQuit) {
+    MainWindow window("close test", nullptr, 322, 176);
+    CloseRecorder recorder;
+    recorder.refuse = true;
+    BindEvent<&CloseRecorder::OnClose>(window.OnClose, &recorder);
+
+    SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(TakeQuitMessages(), 0);
+    SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(recorder.calls, 2);
+}
+
+TEST(CloseTest, CloseOfTheBuiltFormKeepsItAsItWasUntilTheLoopEnds) {
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
+    EXPECT_TRUE(IsBoundTo<&Form1Holder::Form1Close>(form->OnClose, Form1));
+    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    PumpMessages();
+    EXPECT_FALSE(form->OnClose.IsBound());
+    EXPECT_TRUE(IsWindow(form->Handle()));
+    EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+TEST(SessionTest, EndOfSessionThatIsCalledOffChangesNothing) {
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
+    // The default procedure answers the question: the program never objects.
+    EXPECT_NE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0), 0);
+    SendMessageA(form->Handle(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_TRUE(IsWindow(form->Handle()));
+    EXPECT_FALSE(AppTerminated);
+    EXPECT_TRUE(form->OnClose.IsBound());
+}
+
+// Sees the main window's messages and notes the loop's state at a marker.
+class MarkerWatcher : public MessageWatcher {
+public:
+    static constexpr UINT kMarker = WM_APP + 7;
+    int markers = 0;
+    bool runningAtMarker = false;
+    MainWindow* mainAtMarker = nullptr;
+
+    bool WatchMessage(UINT message, WPARAM, LPARAM, LRESULT& result) override {
+        if (message != kMarker) return false;
+        ++markers;
+        runningAtMarker = AppRunning;
+        mainAtMarker = AppMainWindow;
+        result = 0;
+        return true;
+    }
+};
+
+TEST(MessageLoopTest, DispatchesWhatFollowsTheQuitThenFreesTheWindow) {
+    MarkerWatcher watcher;  // outlives the window, which shows it its last messages
+    auto form = std::make_unique<MainWindow>("loop test", nullptr, 322, 176);
+    MainWindow* window = form.get();
+    const HWND handle = form->Handle();
+    form->AddWatcher(watcher);
+
+    PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 0, 0);
+    PostMessageA(handle, MarkerWatcher::kMarker, 0, 0);
+    RunMessageLoop(form);
+
+    EXPECT_EQ(watcher.markers, 1);
+    EXPECT_TRUE(watcher.runningAtMarker);
+    EXPECT_EQ(watcher.mainAtMarker, window);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_FALSE(AppRunning);
+    EXPECT_EQ(AppMainWindow, nullptr);
+    EXPECT_TRUE(AppTerminated);
+    AppTerminated = false;  // this process goes on testing
+}
+
+// Destruction, as each owned object sees it: components from their
+// destructor, system windows from the moment they are destroyed.
+std::vector<std::string> g_log;
+HWND g_main = nullptr;
+HMENU g_menuBar = nullptr;
+
+std::string MenuAlive() {
+    return IsMenu(g_menuBar) ? " (menu)" : "";
+}
+
+class RecordingComponent : public Component {
+public:
+    explicit RecordingComponent(const char* name) : name_(name) {}
+    ~RecordingComponent() override { g_log.push_back(name_ + MenuAlive()); }
+
+private:
+    std::string name_;
+};
+
+LRESULT CALLBACK RecordDestruction(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    // The window answers for itself to the end, so even its text is still there.
+    if (code == HCBT_DESTROYWND && (window == g_main || IsChild(g_main, window))) {
+        g_log.push_back("destroy " + WindowTextA(window) + MenuAlive());
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(DestructionTest, RegisteredObjectsThenChildrenThenMenusThenTheWindow) {
+    g_log.clear();
+    auto form = std::make_unique<MainWindow>("main", nullptr, 322, 176);
+    const HWND main = form->Handle();
+    g_main = main;
+    g_menuBar = form->CreateMenu().Handle();
+    const HMENU popup = form->CreateMenu().Handle();
+    form->Register(std::make_unique<RecordingComponent>("first registered"));
+    form->Register(std::make_unique<RecordingComponent>("second registered"));
+    Label& outer = form->CreateChild<Label>("first child", 0, Placement{0, 0, 10, 10});
+    outer.CreateChild<Label>("grandchild", 0, Placement{0, 0, 5, 5});
+    form->CreateChild<Label>("second child", 0, Placement{20, 0, 10, 10});
+    ASSERT_EQ(GetMenu(main), g_menuBar);
+
+    const HHOOK hook = SetWindowsHookExA(WH_CBT, &RecordDestruction, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    form.reset();
+    UnhookWindowsHookEx(hook);
+
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(IsMenu(g_menuBar));
+    EXPECT_FALSE(IsMenu(popup));
+    const std::vector<std::string> expected = {
+        "second registered (menu)", "first registered (menu)",
+        "destroy second child (menu)", "destroy grandchild (menu)", "destroy first child (menu)",
+        "destroy main",
+    };
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST(DestructionTest, BuiltFormFreesEveryControlAndMenu) {
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
+    const HWND main = form->Handle();
+    const HWND test = Form1->TestButton->Handle();
+    const HWND link = Form1->HomePageLabel->Handle();
+    const HMENU bar = GetMenu(main);
+    const HMENU trayMenu = Form1->TrayMenu->Handle();
+    form.reset();
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(IsWindow(test));
+    EXPECT_FALSE(IsWindow(link));
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(trayMenu));
+}
+}  // namespace
