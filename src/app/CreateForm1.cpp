@@ -69,9 +69,9 @@ void CreateControls(Form1Holder& f) {
 
     RegisterTrackBarClass();
     TrackBar& slider = group.CreateChild<TrackBar>(kLevelTrackBarStyle, Placement{4, 32, 301, 25});
+    f.LevelTrackBar = &slider;
     BindEvent<&Form1Holder::LevelTrackBarScroll>(slider.OnScrollEvent, &f);
     ConfigureLevelTrackBar(slider);
-    f.LevelTrackBar = &slider;
 
     PushButton& test = group.CreateChild<PushButton>(texts::kTestButton, Placement{13, 64, 284, 25});
     BindEvent<&Form1Holder::TestButtonClick>(test.OnClick, &f);

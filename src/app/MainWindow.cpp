@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "Capacity.h"
 
 #include "Centre.h"
 #include "MessageLoop.h"
@@ -43,7 +44,8 @@ void MainWindow::Free() {
 }
 
 void MainWindow::Register(std::unique_ptr<Component> object) {
-    if (registeredCount_ < kMaxRegistered) registered_[registeredCount_++] = std::move(object);
+    RequireRoom(registeredCount_ < kMaxRegistered);
+    registered_[registeredCount_++] = std::move(object);
 }
 
 void MainWindow::RemoveMinMaxBoxes() {
@@ -58,7 +60,8 @@ Menu& MainWindow::CreateMenu() {
     auto menu = std::make_unique<Menu>(*this, isMenuBar);
     Menu& ref = *menu;
     if (isMenuBar) SetMenu(Handle(), menu->Handle());
-    if (menuCount_ < kMaxMenus) menus_[menuCount_++] = std::move(menu);
+    RequireRoom(menuCount_ < kMaxMenus);
+    menus_[menuCount_++] = std::move(menu);
     return ref;
 }
 

@@ -1,4 +1,5 @@
 #include "Menu.h"
+#include "Capacity.h"
 
 #include <cstring>
 
@@ -8,7 +9,7 @@ Menu::Menu(MainWindow& owner, bool menuBar)
     : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
 
 void Menu::AddItem(const char* caption) {
-    if (count_ >= kMaxItems) return;
+    RequireRoom(count_ < kMaxItems);
     const WORD id = owner_.NextCommandId();
     const bool separator = std::strcmp(caption, "-") == 0;
     if (separator) {

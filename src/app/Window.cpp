@@ -1,4 +1,5 @@
 #include "Window.h"
+#include "Capacity.h"
 
 #include "Controls.h"
 
@@ -15,6 +16,7 @@ void Window::AddWatcher(MessageWatcher& watcher) {
             return;
         }
     }
+    RequireRoom(false);
 }
 
 void Window::RemoveWatcher(MessageWatcher& watcher) {
@@ -24,7 +26,8 @@ void Window::RemoveWatcher(MessageWatcher& watcher) {
 }
 
 void Window::AdoptChild(std::unique_ptr<Control> child) {
-    if (childCount_ < kMaxChildren) children_[childCount_++] = std::move(child);
+    RequireRoom(childCount_ < kMaxChildren);
+    children_[childCount_++] = std::move(child);
 }
 
 void Window::DestroyChildren() {

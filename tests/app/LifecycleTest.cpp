@@ -202,3 +202,16 @@ TEST(DestructionTest, BuiltFormFreesEveryControlAndMenu) {
     EXPECT_FALSE(IsMenu(trayMenu));
 }
 }  // namespace
+
+// A full table must stop the program, not hand back a control it just freed.
+TEST(CapacityDeathTest, OneChildTooManyStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            MainWindow window("capacity", nullptr, 322, 176);
+            for (int i = 0; i <= Window::kMaxChildren; ++i) {
+                window.CreateChild<Label>("", 0, Placement{0, 0, 10, 10});
+            }
+        },
+        "");
+}
