@@ -1,0 +1,346 @@
+// Measures Vitrell beside the two baselines, each observed from outside as a
+// user's machine would see it: the executable's size, the time from process
+// creation until its tray icon is registered, its memory one second after the
+// start and the CPU time it spends while idle. Prints one Markdown table with
+// every figure's ratio to the timer baseline and the target it must meet.
+//
+//   BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] VITRELL BASELINE BASELINE_NO_TIMER
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "TrayWatch.h"
+
+namespace {
+struct Program {
+    const char* label;
+    std::string path;
+    unsigned long long bytes = 0;
+    std::vector<double> startupMs, workingSetKiB, privateKiB, idleCpuMs;
+};
+
+struct Options {
+    int runs = 10;
+    int idleRuns = 3;
+    int idleSeconds = 10;
+};
+
+LONGLONG Now() {
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t.QuadPart;
+}
+
+LONGLONG TicksPerSecond() {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f.QuadPart;
+}
+
+double Milliseconds(LONGLONG ticks) {
+    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(TicksPerSecond());
+}
+
+// Serves this thread's messages, so that no program waits on the watch,
+// until `done` holds, the deadline passes or the process ends. True when
+// `done` holds.
+template <typename Done>
+bool ServeUntil(LONGLONG deadline, HANDLE process, Done done) {
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+        if (done()) return true;
+        LONGLONG left = deadline - Now();
+        if (left <= 0) return false;
+        DWORD wait = static_cast<DWORD>(Milliseconds(left)) + 1;
+        if (MsgWaitForMultipleObjects(1, &process, FALSE, wait, QS_ALLINPUT) == WAIT_OBJECT_0) {
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            return done();
+        }
+    }
+}
+
+unsigned long long Ticks(const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+}
+
+// CPU time in milliseconds, or -1. Wine answers GetProcessTimes for another
+// process with zeros but keeps each thread's times, so the threads' sum
+// stands in wherever it is the larger.
+double CpuMilliseconds(HANDLE process, DWORD processId) {
+    FILETIME created, exited, kernel, user;
+    if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
+    unsigned long long total = Ticks(kernel) + Ticks(user);
+
+    unsigned long long threads = 0;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != processId) continue;
+        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
+        if (!thread) continue;
+        if (GetThreadTimes(thread, &created, &exited, &kernel, &user)) threads += Ticks(kernel) + Ticks(user);
+        CloseHandle(thread);
+    }
+    CloseHandle(snapshot);
+    return static_cast<double>(std::max(total, threads)) / 10000.0;  // from 100 ns units
+}
+
+// One start of the program: the time to its tray icon and its memory at 1 s,
+// with `idle` also the CPU time of the following idle seconds. Closes it as
+// the user would, with WM_CLOSE, and reports what went wrong, if anything.
+bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const Options& options,
+             std::string& error) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::string commandLine = "\"" + program.path + "\"";
+    const LONGLONG second = TicksPerSecond();
+
+    const LONGLONG start = Now();
+    if (!CreateProcessA(program.path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        error = "cannot start " + program.path + " (error " + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    watch.Expect(info.dwProcessId);
+    bool ok = ServeUntil(start + 10 * second, info.hProcess, [&] { return watch.AddedAt() != 0; });
+    if (!ok) error = std::string(program.label) + " registered no tray icon within 10 s";
+
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    double cpuBefore = 0, cpuAfter = 0;
+    if (ok) {
+        ServeUntil(start + second, info.hProcess, [] { return false; });
+        ok = GetProcessMemoryInfo(info.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                                  sizeof memory) != FALSE;
+        if (!ok) error = "no memory figures for " + std::string(program.label);
+    }
+    if (ok && idle) {
+        cpuBefore = CpuMilliseconds(info.hProcess, info.dwProcessId);
+        ServeUntil(Now() + options.idleSeconds * second, info.hProcess, [] { return false; });
+        cpuAfter = CpuMilliseconds(info.hProcess, info.dwProcessId);
+        ok = cpuBefore >= 0 && cpuAfter >= 0;
+        if (!ok) error = "no CPU times for " + std::string(program.label);
+    }
+    if (ok && WaitForSingleObject(info.hProcess, 0) != WAIT_TIMEOUT) {
+        ok = false;
+        error = std::string(program.label) + " ended by itself";
+    }
+
+    if (watch.Owner()) PostMessageA(watch.Owner(), WM_CLOSE, 0, 0);
+    DWORD code = STILL_ACTIVE;
+    if (ServeUntil(Now() + 10 * second, info.hProcess,
+                   [&] { return WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0; })) {
+        GetExitCodeProcess(info.hProcess, &code);
+    } else {
+        TerminateProcess(info.hProcess, 1);
+        WaitForSingleObject(info.hProcess, 5000);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    if (ok && code != 0) {
+        ok = false;
+        error = std::string(program.label) + " exited with code " + std::to_string(code) + " after WM_CLOSE";
+    }
+    if (!ok) return false;
+
+    if (record) {
+        program.startupMs.push_back(Milliseconds(watch.AddedAt() - start));
+        program.workingSetKiB.push_back(static_cast<double>(memory.WorkingSetSize) / 1024.0);
+        // Wine fills in only the older field of the two that Windows keeps equal.
+        SIZE_T privateBytes = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
+        program.privateKiB.push_back(static_cast<double>(privateBytes) / 1024.0);
+        if (idle) program.idleCpuMs.push_back(cpuAfter - cpuBefore);
+    }
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+struct Row {
+    std::string measure, format;
+    double vitrell, baseline, noTimer;
+    std::string target;
+    // Whether Vitrell's figure meets the target; a row without target passes.
+    bool met;
+};
+
+std::string Cell(const Row& row, double value, bool withRatio) {
+    std::string cell = Format(row.format.c_str(), value);
+    if (withRatio) cell += row.baseline > 0 ? Format(" (%.2fx)", value / row.baseline) : " (-)";
+    return cell;
+}
+
+void PrintTable(const std::vector<Row>& rows) {
+    const char* head[] = {"measure", "Vitrell", "baseline", "baseline, no timer", "target", "result"};
+    std::vector<std::vector<std::string>> cells = {{head, head + 6}};
+    for (const Row& row : rows) {
+        cells.push_back({row.measure, Cell(row, row.vitrell, true), Cell(row, row.baseline, false),
+                         Cell(row, row.noTimer, true), row.target,
+                         row.target == "-" ? "-" : row.met ? "met" : "MISSED"});
+    }
+    size_t width[6] = {};
+    for (const auto& line : cells) {
+        for (size_t i = 0; i < 6; ++i) width[i] = std::max(width[i], line[i].size());
+    }
+    auto print = [&](const std::vector<std::string>& line) {
+        std::printf("|");
+        for (size_t i = 0; i < 6; ++i) {
+            bool right = i >= 1 && i <= 3;
+            std::printf(right ? " %*s |" : " %-*s |", static_cast<int>(width[i]), line[i].c_str());
+        }
+        std::printf("\n");
+    };
+    print(cells[0]);
+    std::printf("|");
+    for (size_t i = 0; i < 6; ++i) {
+        bool right = i >= 1 && i <= 3;
+        std::printf("%s%s|", std::string(width[i] + 1, '-').c_str(), right ? ":" : "-");
+    }
+    std::printf("\n");
+    for (size_t i = 1; i < cells.size(); ++i) print(cells[i]);
+}
+
+void PrintSpread(const char* what, const char* format, const std::vector<Program>& programs,
+                 std::vector<double> Program::*values) {
+    std::printf("%s:", what);
+    for (const Program& p : programs) {
+        const auto& v = p.*values;
+        if (v.empty()) continue;
+        auto [low, high] = std::minmax_element(v.begin(), v.end());
+        std::printf("  %s ", p.label);
+        std::printf(format, *low);
+        std::printf(" / ");
+        std::printf(format, Median(v));
+        std::printf(" / ");
+        std::printf(format, *high);
+    }
+    std::printf("\n");
+}
+
+const char* WineVersion() {
+    using Get = const char*(CDECL*)();
+    auto get = reinterpret_cast<Get>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    return get ? get() : "none (Windows)";
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] VITRELL BASELINE "
+                 "BASELINE_NO_TIMER\n");
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        auto number = [&](int& into, int least) {
+            if (i + 1 >= argc) return false;
+            into = std::atoi(argv[++i]);
+            return into >= least;
+        };
+        bool ok = true;
+        if (std::strcmp(argv[i], "--runs") == 0) ok = number(options.runs, 1);
+        else if (std::strcmp(argv[i], "--idle-runs") == 0) ok = number(options.idleRuns, 1);
+        else if (std::strcmp(argv[i], "--idle-seconds") == 0) ok = number(options.idleSeconds, 1);
+        else paths.push_back(argv[i]);
+        if (!ok) return Usage();
+    }
+    if (paths.size() != 3) return Usage();
+    options.idleRuns = std::min(options.idleRuns, options.runs);
+
+    std::vector<Program> programs(3);
+    const char* labels[] = {"Vitrell", "baseline", "baseline, no timer"};
+    for (size_t i = 0; i < 3; ++i) {
+        programs[i].label = labels[i];
+        programs[i].path = paths[i];
+        WIN32_FILE_ATTRIBUTE_DATA attributes;
+        if (!GetFileAttributesExA(paths[i].c_str(), GetFileExInfoStandard, &attributes)) {
+            std::fprintf(stderr, "no such file: %s\n", paths[i].c_str());
+            return 1;
+        }
+        programs[i].bytes = (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) |
+                            attributes.nFileSizeLow;
+    }
+
+    TrayWatch watch;
+    if (!watch.Create()) {
+        std::fprintf(stderr, "cannot create the notification-area watch\n");
+        return 1;
+    }
+
+    std::string error;
+    // One start each first, unrecorded, so that no program pays for a cold cache.
+    for (Program& p : programs) {
+        if (!RunOnce(p, watch, false, false, options, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    // Round by round, each round in a turned order, so that a slow spell of
+    // the machine falls on all three alike.
+    for (int round = 0; round < options.runs; ++round) {
+        std::fprintf(stderr, "round %d of %d\n", round + 1, options.runs);
+        for (size_t k = 0; k < 3; ++k) {
+            Program& p = programs[(round + k) % 3];
+            if (!RunOnce(p, watch, true, round < options.idleRuns, options, error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+        }
+    }
+
+    const Program& v = programs[0];
+    const Program& b = programs[1];
+    const Program& n = programs[2];
+    auto within = [](double value, double base, double factor) { return value <= factor * base; };
+    std::vector<Row> rows;
+    rows.push_back({"executable size (bytes)", "%.0f", double(v.bytes), double(b.bytes), double(n.bytes),
+                    "<= 2x, < 65536", within(v.bytes, b.bytes, 2.0) && v.bytes < 65536});
+    double startup[3], working[3], privates[3], idle[3];
+    for (size_t i = 0; i < 3; ++i) {
+        startup[i] = Median(programs[i].startupMs);
+        working[i] = Median(programs[i].workingSetKiB);
+        privates[i] = Median(programs[i].privateKiB);
+        idle[i] = Median(programs[i].idleCpuMs);
+    }
+    rows.push_back({"start-up to tray icon (ms)", "%.1f", startup[0], startup[1], startup[2], "<= 1.25x",
+                    within(startup[0], startup[1], 1.25)});
+    rows.push_back({"working set at 1 s (KiB)", "%.0f", working[0], working[1], working[2], "-", true});
+    rows.push_back({"private bytes at 1 s (KiB)", "%.0f", privates[0], privates[1], privates[2], "<= 1.25x",
+                    within(privates[0], privates[1], 1.25)});
+    rows.push_back({"CPU in " + std::to_string(options.idleSeconds) + " s idle (ms)", "%.0f", idle[0], idle[1],
+                    idle[2], "<= 1.25x", within(idle[0], idle[1], 1.25)});
+
+    std::printf("Wine %s; medians of %d starts each (idle CPU: %d of them), ratios to the baseline\n\n",
+                WineVersion(), options.runs, options.idleRuns);
+    PrintTable(rows);
+    std::printf("\nmin / median / max\n");
+    PrintSpread("start-up (ms)", "%.1f", programs, &Program::startupMs);
+    PrintSpread("private bytes (KiB)", "%.0f", programs, &Program::privateKiB);
+    PrintSpread("idle CPU (ms)", "%.0f", programs, &Program::idleCpuMs);
+    return 0;
+}
