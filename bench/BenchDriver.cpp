@@ -28,7 +28,7 @@ struct Program {
 
 struct Options {
     int runs = 10;
-    int idleRuns = 3;
+    int idleRuns = 5;
     int idleSeconds = 10;
 };
 
@@ -71,28 +71,40 @@ unsigned long long Ticks(const FILETIME& t) {
     return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
 }
 
-// CPU time in milliseconds, or -1. Wine answers GetProcessTimes for another
-// process with zeros but keeps each thread's times, so the threads' sum
-// stands in wherever it is the larger.
+const char* WineVersion() {
+    using Get = const char*(CDECL*)();
+    auto get = reinterpret_cast<Get>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    return get ? get() : nullptr;
+}
+
+// CPU time in milliseconds, or -1. Wine 8 answers GetProcessTimes for another
+// process with figures that are not that process's, but reads each thread's
+// times from the kernel: under Wine the threads' sum stands in.
 double CpuMilliseconds(HANDLE process, DWORD processId) {
     FILETIME created, exited, kernel, user;
-    if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
-    unsigned long long total = Ticks(kernel) + Ticks(user);
-
-    unsigned long long threads = 0;
+    if (!WineVersion()) {
+        if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return -1;
+        return static_cast<double>(Ticks(kernel) + Ticks(user)) / 10000.0;  // from 100 ns units
+    }
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    unsigned long long total = 0;
+    bool any = false;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
         if (entry.th32OwnerProcessID != processId) continue;
         HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID);
         if (!thread) continue;
-        if (GetThreadTimes(thread, &created, &exited, &kernel, &user)) threads += Ticks(kernel) + Ticks(user);
+        if (GetThreadTimes(thread, &created, &exited, &kernel, &user)) {
+            total += Ticks(kernel) + Ticks(user);
+            any = true;
+        }
         CloseHandle(thread);
     }
     CloseHandle(snapshot);
-    return static_cast<double>(std::max(total, threads)) / 10000.0;  // from 100 ns units
+    return any ? static_cast<double>(total) / 10000.0 : -1;
 }
 
 // One start of the program: the time to its tray icon and its memory at 1 s,
@@ -238,13 +250,6 @@ void PrintSpread(const char* what, const char* format, const std::vector<Program
     std::printf("\n");
 }
 
-const char* WineVersion() {
-    using Get = const char*(CDECL*)();
-    auto get = reinterpret_cast<Get>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")));
-    return get ? get() : "none (Windows)";
-}
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] VITRELL BASELINE "
@@ -336,7 +341,7 @@ int main(int argc, char** argv) {
                     idle[2], "<= 1.25x", within(idle[0], idle[1], 1.25)});
 
     std::printf("Wine %s; medians of %d starts each (idle CPU: %d of them), ratios to the baseline\n\n",
-                WineVersion(), options.runs, options.idleRuns);
+                WineVersion() ? WineVersion() : "none (Windows)", options.runs, options.idleRuns);
     PrintTable(rows);
     std::printf("\nmin / median / max\n");
     PrintSpread("start-up (ms)", "%.1f", programs, &Program::startupMs);
