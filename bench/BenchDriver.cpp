@@ -1,10 +1,13 @@
-// Measures Vitrell beside the two baselines, each observed from outside as a
+// Measures Vitrell beside the baselines, each observed from outside as a
 // user's machine would see it: the executable's size, the time from process
 // creation until its tray icon is registered, its memory one second after the
 // start and the CPU time it spends while idle. Prints one Markdown table with
-// every figure's ratio to the timer baseline and the target it must meet.
+// every figure's ratio to the baseline and the target Vitrell must meet.
 //
-//   BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] VITRELL BASELINE BASELINE_NO_TIMER
+//   BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] LABEL=EXE...
+//
+// The first program is the one judged, the second the baseline it is judged
+// against; any further ones are shown beside them for comparison.
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -20,14 +23,14 @@
 
 namespace {
 struct Program {
-    const char* label;
+    std::string label;
     std::string path;
     unsigned long long bytes = 0;
     std::vector<double> startupMs, workingSetKiB, privateKiB, idleCpuMs;
 };
 
 struct Options {
-    int runs = 10;
+    int runs = 20;
     int idleRuns = 5;
     int idleSeconds = 10;
 };
@@ -126,7 +129,7 @@ bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const O
     }
     watch.Expect(info.dwProcessId);
     bool ok = ServeUntil(start + 10 * second, info.hProcess, [&] { return watch.AddedAt() != 0; });
-    if (!ok) error = std::string(program.label) + " registered no tray icon within 10 s";
+    if (!ok) error = program.label + " registered no tray icon within 10 s";
 
     PROCESS_MEMORY_COUNTERS_EX memory{};
     double cpuBefore = 0, cpuAfter = 0;
@@ -134,18 +137,18 @@ bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const O
         ServeUntil(start + second, info.hProcess, [] { return false; });
         ok = GetProcessMemoryInfo(info.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
                                   sizeof memory) != FALSE;
-        if (!ok) error = "no memory figures for " + std::string(program.label);
+        if (!ok) error = "no memory figures for " + program.label;
     }
     if (ok && idle) {
         cpuBefore = CpuMilliseconds(info.hProcess, info.dwProcessId);
         ServeUntil(Now() + options.idleSeconds * second, info.hProcess, [] { return false; });
         cpuAfter = CpuMilliseconds(info.hProcess, info.dwProcessId);
         ok = cpuBefore >= 0 && cpuAfter >= 0;
-        if (!ok) error = "no CPU times for " + std::string(program.label);
+        if (!ok) error = "no CPU times for " + program.label;
     }
     if (ok && WaitForSingleObject(info.hProcess, 0) != WAIT_TIMEOUT) {
         ok = false;
-        error = std::string(program.label) + " ended by itself";
+        error = program.label + " ended by itself";
     }
 
     if (watch.Owner()) PostMessageA(watch.Owner(), WM_CLOSE, 0, 0);
@@ -161,7 +164,7 @@ bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const O
     CloseHandle(info.hProcess);
     if (ok && code != 0) {
         ok = false;
-        error = std::string(program.label) + " exited with code " + std::to_string(code) + " after WM_CLOSE";
+        error = program.label + " exited with code " + std::to_string(code) + " after WM_CLOSE";
     }
     if (!ok) return false;
 
@@ -191,43 +194,48 @@ std::string Format(const char* format, double value) {
 
 struct Row {
     std::string measure, format;
-    double vitrell, baseline, noTimer;
+    std::vector<double> values;  // one a program, the baseline's second
     std::string target;
-    // Whether Vitrell's figure meets the target; a row without target passes.
+    // Whether the first program's figure meets the target.
     bool met;
 };
 
-std::string Cell(const Row& row, double value, bool withRatio) {
-    std::string cell = Format(row.format.c_str(), value);
-    if (withRatio) cell += row.baseline > 0 ? Format(" (%.2fx)", value / row.baseline) : " (-)";
-    return cell;
+std::string Cell(const Row& row, size_t i) {
+    std::string cell = Format(row.format.c_str(), row.values[i]);
+    if (i == 1) return cell;
+    return cell + (row.values[1] > 0 ? Format(" (%.2fx)", row.values[i] / row.values[1]) : " (-)");
 }
 
-void PrintTable(const std::vector<Row>& rows) {
-    const char* head[] = {"measure", "Vitrell", "baseline", "baseline, no timer", "target", "result"};
-    std::vector<std::vector<std::string>> cells = {{head, head + 6}};
+void PrintTable(const std::vector<Program>& programs, const std::vector<Row>& rows) {
+    std::vector<std::vector<std::string>> cells(1);
+    cells[0].push_back("measure");
+    for (const Program& p : programs) cells[0].push_back(p.label);
+    cells[0].push_back("target");
+    cells[0].push_back("result");
     for (const Row& row : rows) {
-        cells.push_back({row.measure, Cell(row, row.vitrell, true), Cell(row, row.baseline, false),
-                         Cell(row, row.noTimer, true), row.target,
-                         row.target == "-" ? "-" : row.met ? "met" : "MISSED"});
+        std::vector<std::string> line{row.measure};
+        for (size_t i = 0; i < programs.size(); ++i) line.push_back(Cell(row, i));
+        line.push_back(row.target);
+        line.push_back(row.target == "-" ? "-" : row.met ? "met" : "MISSED");
+        cells.push_back(line);
     }
-    size_t width[6] = {};
+    const size_t columns = cells[0].size();
+    std::vector<size_t> width(columns);
     for (const auto& line : cells) {
-        for (size_t i = 0; i < 6; ++i) width[i] = std::max(width[i], line[i].size());
+        for (size_t i = 0; i < columns; ++i) width[i] = std::max(width[i], line[i].size());
     }
+    auto figures = [&](size_t i) { return i >= 1 && i <= programs.size(); };
     auto print = [&](const std::vector<std::string>& line) {
         std::printf("|");
-        for (size_t i = 0; i < 6; ++i) {
-            bool right = i >= 1 && i <= 3;
-            std::printf(right ? " %*s |" : " %-*s |", static_cast<int>(width[i]), line[i].c_str());
+        for (size_t i = 0; i < columns; ++i) {
+            std::printf(figures(i) ? " %*s |" : " %-*s |", static_cast<int>(width[i]), line[i].c_str());
         }
         std::printf("\n");
     };
     print(cells[0]);
     std::printf("|");
-    for (size_t i = 0; i < 6; ++i) {
-        bool right = i >= 1 && i <= 3;
-        std::printf("%s%s|", std::string(width[i] + 1, '-').c_str(), right ? ":" : "-");
+    for (size_t i = 0; i < columns; ++i) {
+        std::printf("%s%s|", std::string(width[i] + 1, '-').c_str(), figures(i) ? ":" : "-");
     }
     std::printf("\n");
     for (size_t i = 1; i < cells.size(); ++i) print(cells[i]);
@@ -240,7 +248,7 @@ void PrintSpread(const char* what, const char* format, const std::vector<Program
         const auto& v = p.*values;
         if (v.empty()) continue;
         auto [low, high] = std::minmax_element(v.begin(), v.end());
-        std::printf("  %s ", p.label);
+        std::printf("  %s ", p.label.c_str());
         std::printf(format, *low);
         std::printf(" / ");
         std::printf(format, Median(v));
@@ -252,15 +260,15 @@ void PrintSpread(const char* what, const char* format, const std::vector<Program
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] VITRELL BASELINE "
-                 "BASELINE_NO_TIMER\n");
+                 "usage: BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] LABEL=EXE LABEL=EXE "
+                 "[LABEL=EXE...]\n");
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    std::vector<std::string> paths;
+    std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         auto number = [&](int& into, int least) {
             if (i + 1 >= argc) return false;
@@ -268,27 +276,27 @@ int main(int argc, char** argv) {
             return into >= least;
         };
         bool ok = true;
+        const char* equals = std::strchr(argv[i], '=');
         if (std::strcmp(argv[i], "--runs") == 0) ok = number(options.runs, 1);
         else if (std::strcmp(argv[i], "--idle-runs") == 0) ok = number(options.idleRuns, 1);
         else if (std::strcmp(argv[i], "--idle-seconds") == 0) ok = number(options.idleSeconds, 1);
-        else paths.push_back(argv[i]);
+        else if (equals && equals != argv[i] && equals[1]) {
+            programs.emplace_back();
+            programs.back().label.assign(argv[i], static_cast<size_t>(equals - argv[i]));
+            programs.back().path = equals + 1;
+        } else ok = false;
         if (!ok) return Usage();
     }
-    if (paths.size() != 3) return Usage();
+    if (programs.size() < 2) return Usage();
     options.idleRuns = std::min(options.idleRuns, options.runs);
 
-    std::vector<Program> programs(3);
-    const char* labels[] = {"Vitrell", "baseline", "baseline, no timer"};
-    for (size_t i = 0; i < 3; ++i) {
-        programs[i].label = labels[i];
-        programs[i].path = paths[i];
+    for (Program& p : programs) {
         WIN32_FILE_ATTRIBUTE_DATA attributes;
-        if (!GetFileAttributesExA(paths[i].c_str(), GetFileExInfoStandard, &attributes)) {
-            std::fprintf(stderr, "no such file: %s\n", paths[i].c_str());
+        if (!GetFileAttributesExA(p.path.c_str(), GetFileExInfoStandard, &attributes)) {
+            std::fprintf(stderr, "no such file: %s\n", p.path.c_str());
             return 1;
         }
-        programs[i].bytes = (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) |
-                            attributes.nFileSizeLow;
+        p.bytes = (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
     }
 
     TrayWatch watch;
@@ -306,11 +314,11 @@ int main(int argc, char** argv) {
         }
     }
     // Round by round, each round in a turned order, so that a slow spell of
-    // the machine falls on all three alike.
+    // the machine falls on all programs alike.
     for (int round = 0; round < options.runs; ++round) {
         std::fprintf(stderr, "round %d of %d\n", round + 1, options.runs);
-        for (size_t k = 0; k < 3; ++k) {
-            Program& p = programs[(round + k) % 3];
+        for (size_t k = 0; k < programs.size(); ++k) {
+            Program& p = programs[(round + k) % programs.size()];
             if (!RunOnce(p, watch, true, round < options.idleRuns, options, error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 return 1;
@@ -318,31 +326,31 @@ int main(int argc, char** argv) {
         }
     }
 
-    const Program& v = programs[0];
-    const Program& b = programs[1];
-    const Program& n = programs[2];
-    auto within = [](double value, double base, double factor) { return value <= factor * base; };
-    std::vector<Row> rows;
-    rows.push_back({"executable size (bytes)", "%.0f", double(v.bytes), double(b.bytes), double(n.bytes),
-                    "<= 2x, < 65536", within(v.bytes, b.bytes, 2.0) && v.bytes < 65536});
-    double startup[3], working[3], privates[3], idle[3];
-    for (size_t i = 0; i < 3; ++i) {
-        startup[i] = Median(programs[i].startupMs);
-        working[i] = Median(programs[i].workingSetKiB);
-        privates[i] = Median(programs[i].privateKiB);
-        idle[i] = Median(programs[i].idleCpuMs);
-    }
-    rows.push_back({"start-up to tray icon (ms)", "%.1f", startup[0], startup[1], startup[2], "<= 1.25x",
-                    within(startup[0], startup[1], 1.25)});
-    rows.push_back({"working set at 1 s (KiB)", "%.0f", working[0], working[1], working[2], "-", true});
-    rows.push_back({"private bytes at 1 s (KiB)", "%.0f", privates[0], privates[1], privates[2], "<= 1.25x",
-                    within(privates[0], privates[1], 1.25)});
-    rows.push_back({"CPU in " + std::to_string(options.idleSeconds) + " s idle (ms)", "%.0f", idle[0], idle[1],
-                    idle[2], "<= 1.25x", within(idle[0], idle[1], 1.25)});
+    auto medians = [&](std::vector<double> Program::*values) {
+        std::vector<double> m;
+        for (const Program& p : programs) m.push_back(Median(p.*values));
+        return m;
+    };
+    auto within = [](const std::vector<double>& v, double factor) { return v[0] <= factor * v[1]; };
+    std::vector<double> bytes;
+    for (const Program& p : programs) bytes.push_back(static_cast<double>(p.bytes));
+    const auto startup = medians(&Program::startupMs);
+    const auto working = medians(&Program::workingSetKiB);
+    const auto privates = medians(&Program::privateKiB);
+    const auto idle = medians(&Program::idleCpuMs);
+    const std::vector<Row> rows = {
+        {"executable size (bytes)", "%.0f", bytes, "<= 2x, < 65536", within(bytes, 2.0) && bytes[0] < 65536},
+        {"start-up to tray icon (ms)", "%.1f", startup, "<= 1.25x", within(startup, 1.25)},
+        {"working set at 1 s (KiB)", "%.0f", working, "-", true},
+        {"private bytes at 1 s (KiB)", "%.0f", privates, "<= 1.25x", within(privates, 1.25)},
+        {"CPU in " + std::to_string(options.idleSeconds) + " s idle (ms)", "%.0f", idle, "<= 1.25x",
+         within(idle, 1.25)},
+    };
 
-    std::printf("Wine %s; medians of %d starts each (idle CPU: %d of them), ratios to the baseline\n\n",
-                WineVersion() ? WineVersion() : "none (Windows)", options.runs, options.idleRuns);
-    PrintTable(rows);
+    std::printf("Wine %s; medians of %d starts each (idle CPU: %d of them), ratios to %s\n\n",
+                WineVersion() ? WineVersion() : "none (Windows)", options.runs, options.idleRuns,
+                programs[1].label.c_str());
+    PrintTable(programs, rows);
     std::printf("\nmin / median / max\n");
     PrintSpread("start-up (ms)", "%.1f", programs, &Program::startupMs);
     PrintSpread("private bytes (KiB)", "%.0f", programs, &Program::privateKiB);

@@ -2,8 +2,13 @@
 // hidden top-level window, one tray icon, a WaitMessage loop, and exit on
 // WM_CLOSE. Built with BASELINE_TIMER it also runs a 1 ms timer whose tick
 // asks for the foreground window, as a tracker of the user's window must.
+// With BASELINE_COMMON_CONTROLS it also loads the common controls, as any
+// program with a slider must: this shows what they cost by themselves.
 #include <windows.h>
 #include <shellapi.h>
+#ifdef BASELINE_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 constexpr char kClassName[] = "TrayBaseline";
@@ -55,6 +60,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     data.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
     lstrcpynA(data.szTip, kClassName, sizeof data.szTip);
     Shell_NotifyIconA(NIM_ADD, &data);
+#ifdef BASELINE_COMMON_CONTROLS
+    InitCommonControls();
+#endif
 #ifdef BASELINE_TIMER
     SetTimer(window, 1, 1, nullptr);
 #endif
