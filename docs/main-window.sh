@@ -3,31 +3,11 @@
 # on a virtual screen: starts the program, opens the window from the tray
 # menu's "Опции" and photographs it, then ends the program from its close
 # box. Run from anywhere; it builds what is missing.
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/pictures.sh"
 OUT=${1:-$ROOT/docs/main-window.png}
 
-install_missing
-command -v import >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq imagemagick >/dev/null
-build Vitrell
 trap 'kill "$VITRELL_PID" 2>/dev/null || true; stop_wine' EXIT
-start_xvfb
-use_russian_locale
-make_prefix "$ROOT/build/wine-shot"
-rm -rf "$ROOT/build/wine-shot-run"
-cp -a "$ROOT/build/wine-shot" "$ROOT/build/wine-shot-run"
-start_wine "$ROOT/build/wine-shot-run"
-
-# wait_for WHAT COMMAND...: runs COMMAND until it prints something.
-wait_for() {
-    local what=$1 i out
-    shift
-    for i in $(seq 100); do
-        out=$("$@" 2>/dev/null | head -n1) && [ -n "$out" ] && { printf '%s\n' "$out"; return 0; }
-        sleep 0.1
-    done
-    log "no $what"
-    return 1
-}
+start_picture_session
 
 wine "$BUILD/src/Vitrell.exe" >/dev/null 2>&1 &
 VITRELL_PID=$!

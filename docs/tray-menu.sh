@@ -6,32 +6,11 @@
 # the left button on Vitrell's icon and reads the opacity Notepad got; then
 # opens the menu with the right button, takes the picture and chooses
 # "Выход". Run from anywhere; it builds what is missing.
-source "$(dirname "$0")/../scripts/lib.sh"
+source "$(dirname "$0")/pictures.sh"
 OUT=${1:-$ROOT/docs/tray-menu.png}
 
-install_missing
-command -v import >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq imagemagick >/dev/null
-command -v xprop >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq x11-utils >/dev/null
-build Vitrell
 trap 'kill "$VITRELL_PID" "$NOTEPAD_PID" 2>/dev/null || true; stop_wine' EXIT
-start_xvfb
-use_russian_locale
-make_prefix "$ROOT/build/wine-shot"
-rm -rf "$ROOT/build/wine-shot-run"
-cp -a "$ROOT/build/wine-shot" "$ROOT/build/wine-shot-run"
-start_wine "$ROOT/build/wine-shot-run"
-
-# wait_for TEXT COMMAND...: runs COMMAND until it prints something.
-wait_for() {
-    local what=$1 i out
-    shift
-    for i in $(seq 100); do
-        out=$("$@" 2>/dev/null | head -n1) && [ -n "$out" ] && { printf '%s\n' "$out"; return 0; }
-        sleep 0.1
-    done
-    log "no $what"
-    return 1
-}
+start_picture_session
 
 wine notepad >/dev/null 2>&1 &
 NOTEPAD_PID=$!

@@ -7,21 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "support/Bytes.h"
+
 namespace {
-// Bytes as \xNN where they are not printable, for the failure messages.
-std::string Escaped(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
 
 struct FileCase {
     std::string bytes;  // the file from its start

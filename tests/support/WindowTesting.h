@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "support/Bytes.h"
+
 // Dispatches every message waiting for this thread.
 void PumpMessages();
 
@@ -18,7 +20,3 @@ std::string WindowTextA(HWND window);
 
 // A window's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND window);
-
-// The bytes of a text, written as \xNN where they are not printable ASCII,
-// so that a failed comparison shows them.
-std::string Escaped(const std::string& bytes);
