@@ -1,6 +1,6 @@
 #include "MainWindow.h"
-#include "Capacity.h"
 
+#include "Capacity.h"
 #include "Centre.h"
 #include "MessageLoop.h"
 #include "Menu.h"

@@ -2,6 +2,7 @@
 list(APPEND VITRELL_CORE_SOURCES
   app/Controls.cpp
   app/CreateForm1.cpp
+  app/Decimal.cpp
   app/MainWindow.cpp
   app/Menu.cpp
   app/MessageLoop.cpp

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/Decimal.h"
+
 namespace {
 constexpr char kCtrlZ = '\x1A';
 constexpr unsigned kMaxStoredLevel = 255;
@@ -149,15 +151,9 @@ unsigned ParseLevelText(std::string_view text) {
 }
 
 LevelLine FormatLevelLine(unsigned level) {
-    std::array<char, 10> digits{};
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + level % 10);
-        level /= 10;
-    } while (level != 0);
-
+    const DecimalDigits digits = ToDecimal(level);
     LevelLine line;
-    while (n > 0) line.bytes[line.size++] = digits[--n];
+    for (const char digit : digits.View()) line.bytes[line.size++] = digit;
     line.bytes[line.size++] = '\r';
     line.bytes[line.size++] = '\n';
     return line;

@@ -8,6 +8,14 @@ namespace {
 void CheckFileStep(FileResult result) {
     if (result.Failed()) ReportRuntimeError(result);
 }
+
+// Writes the slider's level once per run at most, and never a level that
+// did not come from the file.
+FileResult SaveLevelOnce(Form1Holder& f) {
+    if (!f.LevelLoaded || f.LevelSaved) return {};
+    f.LevelSaved = true;
+    return WriteLevelFile(f.SettingsPath, f.LevelTrackBar->Position(), file_check::kSaving);
+}
 }  // namespace
 
 void Form1Holder::LoadStoredLevel() {
@@ -23,16 +31,12 @@ void Form1Holder::LoadStoredLevel() {
 
 // The accept flag stays true: the close always goes ahead.
 void Form1Holder::Form1Close(MainWindow*, bool&) {
-    if (!LevelLoaded || LevelSaved) return;
-    CheckFileStep(WriteLevelFile(SettingsPath, LevelTrackBar->Position(), file_check::kSaving));
-    LevelSaved = true;
+    CheckFileStep(SaveLevelOnce(*this));
 }
 
 // Windows is ending the session: no close comes, and nobody would read a
 // message box.
 void Form1Holder::Form1EndSession(MainWindow*) {
-    if (!LevelLoaded || LevelSaved) return;
-    const FileResult result = WriteLevelFile(SettingsPath, LevelTrackBar->Position(), file_check::kSaving);
+    const FileResult result = SaveLevelOnce(*this);
     if (result.Failed()) EndWithError(result);
-    LevelSaved = true;
 }
