@@ -1,11 +1,29 @@
 #include "ForegroundTracker.h"
 
+#include <array>
+#include <string_view>
+
+#include "NotificationArea.h"
+
 HWND CurrentForeground = nullptr;
 HWND PreviousForeground = nullptr;
 ForegroundQuery QueryForeground = &GetForegroundWindow;
 
+namespace {
+// The buffer is longer than any of the area's class names by more than one
+// character, so that a longer name cut to fit can never pass for one of them.
+bool InNotificationArea(HWND window) {
+    std::array<char, 64> name{};
+    const int length = GetClassNameA(window, name.data(), static_cast<int>(name.size()));
+    return length > 0 && IsNotificationAreaClass(std::string_view(name.data(), static_cast<std::size_t>(length)));
+}
+}  // namespace
+
 void TrackForeground() {
     if (QueryForeground() == CurrentForeground) return;
-    PreviousForeground = CurrentForeground;
-    CurrentForeground = QueryForeground();
+    const HWND next = QueryForeground();
+    // Reaching an icon in the overflow area moves the foreground from the
+    // taskbar to the overflow window: the window worked in stays the target.
+    if (!(InNotificationArea(CurrentForeground) && InNotificationArea(next))) PreviousForeground = CurrentForeground;
+    CurrentForeground = next;
 }

@@ -11,5 +11,6 @@ using ForegroundQuery = HWND(WINAPI*)();
 extern ForegroundQuery QueryForeground;
 
 // One tick of the tracker: a change is detected by one query and recorded
-// with a second, whose answer is stored as it comes.
+// with a second, whose answer is stored as it comes. A move from one of the
+// notification area's own windows to another keeps PreviousForeground.
 void TrackForeground();

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "FormFixture.h"
 #include "app/Handles.h"
 #include "support/WindowTesting.h"
+#include "tray/ShellTrayDouble.h"
 
 namespace {
 using namespace transparency_test;
@@ -70,6 +72,65 @@ TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) 
         EXPECT_EQ(queries, c.answers.size());
         EXPECT_EQ(CurrentForeground, Fake(c.currentAfter));
         EXPECT_EQ(PreviousForeground, Fake(c.previousAfter));
+    }
+}
+
+// Real windows of the notification area's classes, made here, behind the
+// scripted answers: the tracker asks the system for their classes.
+enum Role { kNone, kWorkedIn, kOther, kDesktop, kTaskbar, kSecondTaskbar, kOverflow10, kOverflow11, kLookAlike };
+
+struct AreaCase {
+    const char* name;
+    Role current, previous;
+    std::vector<Role> answers;
+    Role currentAfter, previousAfter;
+};
+
+const AreaCase kAreaTicks[] = {
+    {"into the taskbar", kWorkedIn, kOther, {kTaskbar, kTaskbar}, kTaskbar, kWorkedIn},
+    {"taskbar to the Windows 10 overflow", kTaskbar, kWorkedIn, {kOverflow10, kOverflow10}, kOverflow10, kWorkedIn},
+    {"taskbar to the Windows 11 overflow", kTaskbar, kWorkedIn, {kOverflow11, kOverflow11}, kOverflow11, kWorkedIn},
+    {"another monitor's taskbar to the taskbar", kSecondTaskbar, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kWorkedIn},
+    {"overflow back to the taskbar", kOverflow10, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kWorkedIn},
+    {"no change inside the area", kOverflow11, kWorkedIn, {kOverflow11}, kOverflow11, kWorkedIn},
+    {"the second query returns the old area window", kTaskbar, kWorkedIn, {kOverflow10, kTaskbar}, kTaskbar,
+     kWorkedIn},
+    {"the second query returns a window outside", kTaskbar, kWorkedIn, {kOverflow10, kOther}, kOther, kTaskbar},
+    {"out of the area", kOverflow11, kWorkedIn, {kOther, kOther}, kOther, kOverflow11},
+    {"the desktop into the area", kDesktop, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kDesktop},
+    {"the area to the desktop", kTaskbar, kWorkedIn, {kDesktop, kDesktop}, kDesktop, kTaskbar},
+    {"no foreground window after the taskbar", kTaskbar, kWorkedIn, {kNone, kNone}, kNone, kTaskbar},
+    {"the taskbar after no foreground window", kNone, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kNone},
+    {"a class that only begins like the overflow's", kTaskbar, kWorkedIn, {kLookAlike, kLookAlike}, kLookAlike,
+     kTaskbar},
+};
+
+TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
+    ShellTrayDouble taskbar;
+    ShellWindowStandIn second("Shell_SecondaryTrayWnd");
+    ShellWindowStandIn overflow10("NotifyIconOverflowWindow");
+    ShellWindowStandIn overflow11("TopLevelWindowForOverflowXamlIsland");
+    ShellWindowStandIn lookAlike("TopLevelWindowForOverflowXamlIsland2");
+    UniqueHwnd workedIn(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "worked in"));
+    UniqueHwnd other(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "other"));
+    const HWND windows[] = {nullptr, workedIn.get(), other.get(), GetDesktopWindow(), taskbar.Handle(),
+                            second.Handle(), overflow10.Handle(), overflow11.Handle(), lookAlike.Handle()};
+    for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
+
+    FedForeground fed(&ScriptedForeground);
+    for (const AreaCase& c : kAreaTicks) {
+        SCOPED_TRACE(c.name);
+        CurrentForeground = windows[c.current];
+        PreviousForeground = windows[c.previous];
+        script.clear();
+        for (Role answer : c.answers) script.push_back(windows[answer]);
+        queries = 0;
+
+        TrackForeground();
+
+        EXPECT_EQ(queries, c.answers.size());
+        EXPECT_EQ(CurrentForeground, windows[c.currentAfter]);
+        EXPECT_EQ(PreviousForeground, windows[c.previousAfter]);
     }
 }
 

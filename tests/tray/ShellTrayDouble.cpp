@@ -113,3 +113,21 @@ bool ShellTrayDouble::TakeForeground() const {
     SetForegroundWindow(window_);
     return PumpUntil([this] { return GetForegroundWindow() == window_; });
 }
+
+ShellWindowStandIn::ShellWindowStandIn(const char* className) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);  // once per class and process; later calls fail harmlessly
+    // Above the taskbar's right end, where the overflow area opens.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    window_ = CreateWindowExA(WS_EX_TOOLWINDOW, className, nullptr, WS_POPUP | WS_VISIBLE, width - 160, height - 130,
+                              150, 90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+ShellWindowStandIn::~ShellWindowStandIn() {
+    if (window_) DestroyWindow(window_);
+}

@@ -62,3 +62,22 @@ private:
     HWND window_ = nullptr;
     std::vector<TrayCall> calls_;
 };
+
+// A visible window of another of the shell's classes around the icons, such
+// as the overflow area ("NotifyIconOverflowWindow", or
+// "TopLevelWindowForOverflowXamlIsland" on Windows 11) or the taskbar of a
+// further monitor ("Shell_SecondaryTrayWnd"). Shell_NotifyIcon looks for none
+// of these classes, so such windows never take the tray's calls; the taskbar
+// itself is the ShellTrayDouble, which owns the class "Shell_TrayWnd".
+class ShellWindowStandIn {
+public:
+    explicit ShellWindowStandIn(const char* className);
+    ~ShellWindowStandIn();
+    ShellWindowStandIn(const ShellWindowStandIn&) = delete;
+    ShellWindowStandIn& operator=(const ShellWindowStandIn&) = delete;
+
+    HWND Handle() const { return window_; }
+
+private:
+    HWND window_ = nullptr;
+};

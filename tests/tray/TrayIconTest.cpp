@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/Form1.h"
 #include "app/MessageLoop.h"
@@ -79,6 +82,64 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
 
 // Level 0 still makes the window layered, fully opaque.
 INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255));
+
+// Windows 10 and 11 put a new icon in the overflow area: the press on "^"
+// gives the foreground to the taskbar, then the overflow window opens and
+// takes it, and only then is the icon clicked. A path is the windows of the
+// area that take the foreground after the taskbar; null is the taskbar again.
+struct OverflowPath {
+    const char* name;
+    std::vector<const char*> classes;
+};
+
+void PrintTo(const OverflowPath& path, std::ostream* out) {
+    *out << path.name;
+}
+
+class OverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
+
+TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
+    Form1->LevelTrackBar->SetPosition(90);
+    std::vector<std::unique_ptr<ShellWindowStandIn>> area;
+    std::vector<HWND> path;
+    for (const char* name : GetParam().classes) {
+        if (name) area.push_back(std::make_unique<ShellWindowStandIn>(name));
+        path.push_back(name ? area.back()->Handle() : tray_->Handle());
+    }
+    WorkWindow a(100);
+    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    for (HWND window : path) {
+        SetForegroundWindow(window);
+        ASSERT_TRUE(PumpUntil([window] { return GetForegroundWindow() == window; }));
+        ASSERT_TRUE(TrackedAsForeground(window));
+    }
+
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 90);
+
+    // A second click from the same place hits the same window.
+    Form1->LevelTrackBar->SetPosition(200);
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 200);
+
+    EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt) << "the taskbar must not be changed";
+    for (const auto& window : area) EXPECT_EQ(LayeredAlpha(window->Handle()), std::nullopt);
+    EXPECT_EQ(LayeredAlpha(Main()), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
+                         testing::Values(OverflowPath{"Windows10", {"NotifyIconOverflowWindow"}},
+                                         OverflowPath{"Windows11", {"TopLevelWindowForOverflowXamlIsland"}},
+                                         OverflowPath{"SecondTaskbar", {"Shell_SecondaryTrayWnd"}},
+                                         OverflowPath{"OverflowThenTheTaskbarAgain",
+                                                      {"NotifyIconOverflowWindow", nullptr}},
+                                         OverflowPath{"EveryWindowOfTheArea",
+                                                      {"Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow",
+                                                       "TopLevelWindowForOverflowXamlIsland"}}),
+                         [](const testing::TestParamInfo<OverflowPath>& info) { return info.param.name; });
 
 TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
     StopWatchTimer();
