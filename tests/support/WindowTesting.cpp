@@ -32,3 +32,59 @@ RECT RectInParent(HWND window) {
     MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
+
+namespace {
+constexpr char kPerPixelClass[] = "VitrellTestPerPixelAlphaWindow";
+constexpr int kPerPixelWidth = 160;
+constexpr int kPerPixelHeight = 100;
+}  // namespace
+
+PerPixelAlphaWindow::PerPixelAlphaWindow(int left, bool drawn) : left_(left) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kPerPixelClass;
+    RegisterClassA(&wc);  // once per process; later calls fail harmlessly
+    window_ = CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left, 100,
+                              kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window_ && drawn) Draw();
+}
+
+PerPixelAlphaWindow::~PerPixelAlphaWindow() {
+    if (window_) DestroyWindow(window_);
+}
+
+bool PerPixelAlphaWindow::Draw() const {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kPerPixelWidth;
+    info.bmiHeader.biHeight = -kPerPixelHeight;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    BOOL ok = FALSE;
+    DWORD error = GetLastError();
+    if (bitmap && bits) {
+        // Premultiplied: alpha 0x80, each colour at most that.
+        auto* pixels = static_cast<DWORD*>(bits);
+        for (int i = 0; i < kPerPixelWidth * kPerPixelHeight; ++i) pixels[i] = 0x80404040;
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        POINT place{left_, 100};
+        SIZE size{kPerPixelWidth, kPerPixelHeight};
+        POINT source{0, 0};
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        SetLastError(0);
+        ok = UpdateLayeredWindow(window_, screen, &place, &size, memory, &source, 0, &blend, ULW_ALPHA);
+        error = GetLastError();
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    SetLastError(error);
+    return ok != FALSE;
+}

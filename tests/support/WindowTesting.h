@@ -20,3 +20,24 @@ std::string WindowTextA(HWND window);
 
 // A window's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND window);
+
+// A top-level window that draws itself with per-pixel alpha, as windows with
+// a transparent or shaped skin do: WS_EX_LAYERED, then UpdateLayeredWindow
+// with a 32-bit bitmap, and never SetLayeredWindowAttributes.
+class PerPixelAlphaWindow {
+public:
+    // With `drawn` false it is layered but has drawn no frame yet.
+    explicit PerPixelAlphaWindow(int left, bool drawn = true);
+    ~PerPixelAlphaWindow();
+    PerPixelAlphaWindow(const PerPixelAlphaWindow&) = delete;
+    PerPixelAlphaWindow& operator=(const PerPixelAlphaWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // Draws a frame of half-transparent grey; false when the system refuses,
+    // with GetLastError telling why.
+    bool Draw() const;
+
+private:
+    HWND window_ = nullptr;
+    int left_;
+};

@@ -36,15 +36,17 @@ DWORD ExStyle(HWND window) {
 struct AlphaCase {
     const char* name;
     DWORD exStyle;
-    bool colourKeyBefore;  // layered already, with a colour key and another alpha
+    DWORD attributesBefore;  // layered already with these flags, key RGB(1, 2, 3) and alpha 10
     BYTE alpha;
 };
 
 constexpr AlphaCase kAlphaCases[] = {
-    {"plain window", 0, false, 204},
-    {"tool window on top that accepts files", WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES, false, 0},
-    {"layered tool window with a colour key", WS_EX_LAYERED | WS_EX_TOOLWINDOW, true, 128},
-    {"application window at level 0", WS_EX_APPWINDOW | WS_EX_CONTEXTHELP, false, 255},
+    {"plain window", 0, 0, 204},
+    {"tool window on top that accepts files", WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES, 0, 0},
+    {"layered tool window with a colour key", WS_EX_LAYERED | WS_EX_TOOLWINDOW, LWA_COLORKEY | LWA_ALPHA, 128},
+    {"layered window with only a colour key", WS_EX_LAYERED, LWA_COLORKEY, 60},
+    {"window an earlier level made layered", WS_EX_LAYERED, LWA_ALPHA, 90},
+    {"application window at level 0", WS_EX_APPWINDOW | WS_EX_CONTEXTHELP, 0, 255},
 };
 
 TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
@@ -52,8 +54,8 @@ TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
         SCOPED_TRACE(c.name);
         UniqueHwnd window(CreateTestWindow(c.exStyle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, c.name));
         ASSERT_TRUE(window);
-        if (c.colourKeyBefore) {
-            ASSERT_TRUE(SetLayeredWindowAttributes(window.get(), RGB(1, 2, 3), 10, LWA_COLORKEY | LWA_ALPHA));
+        if (c.attributesBefore) {
+            ASSERT_TRUE(SetLayeredWindowAttributes(window.get(), RGB(1, 2, 3), 10, c.attributesBefore));
         }
         const DWORD before = ExStyle(window.get());
 
@@ -64,6 +66,25 @@ TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
         ASSERT_TRUE(after.ok);
         EXPECT_EQ(after.alpha, c.alpha);
         EXPECT_EQ(after.flags, DWORD{LWA_ALPHA}) << "the colour key is dropped";
+    }
+}
+
+// A window that draws itself with per-pixel alpha answers no attributes, and
+// setting any would make every later frame it draws fail: it is left alone,
+// as is a layered window that has drawn no frame yet.
+TEST(SetWindowAlphaTest, LeavesAWindowThatDrawsItsOwnAlphaDrawable) {
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn yet");
+        PerPixelAlphaWindow window(300, drawn);
+        ASSERT_NE(window.Handle(), nullptr);
+        ASSERT_FALSE(LayeredAttributes(window.Handle()).ok);
+        const DWORD before = ExStyle(window.Handle());
+
+        for (BYTE alpha : {BYTE{204}, BYTE{0}, BYTE{255}}) SetWindowAlpha(alpha, window.Handle());
+
+        EXPECT_EQ(ExStyle(window.Handle()), before);
+        EXPECT_FALSE(LayeredAttributes(window.Handle()).ok);
+        EXPECT_TRUE(window.Draw()) << "UpdateLayeredWindow fails with " << GetLastError();
     }
 }
 

@@ -141,6 +141,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
                                                        "TopLevelWindowForOverflowXamlIsland"}}),
                          [](const testing::TestParamInfo<OverflowPath>& info) { return info.param.name; });
 
+// A window that draws itself with per-pixel alpha keeps drawing after the
+// click, with its style as it was.
+TEST_F(TrayIconTest, WindowDrawnWithPerPixelAlphaStaysDrawable) {
+    PerPixelAlphaWindow a(100);
+    ASSERT_NE(a.Handle(), nullptr);
+    const DWORD before = static_cast<DWORD>(GetWindowLongA(a.Handle(), GWL_EXSTYLE));
+    SetForegroundWindow(a.Handle());
+    ASSERT_TRUE(PumpUntil([&a] { return GetForegroundWindow() == a.Handle(); }));
+    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    ASSERT_TRUE(tray_->TakeForeground());
+    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+
+    tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
+
+    EXPECT_EQ(PreviousForeground, a.Handle()) << "the click went elsewhere; nothing was shown";
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(a.Handle(), GWL_EXSTYLE)), before);
+    EXPECT_TRUE(a.Draw()) << "UpdateLayeredWindow fails with " << GetLastError();
+}
+
 TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
     StopWatchTimer();
     WorkWindow before(40), a(400);
