@@ -47,6 +47,14 @@ public:
 
     const IMAGE_NT_HEADERS32& Headers() const { return nt_; }
 
+    // The section of that name, or nothing.
+    const IMAGE_SECTION_HEADER* Section(const char* name) const {
+        for (const IMAGE_SECTION_HEADER& s : sections_) {
+            if (std::strncmp(reinterpret_cast<const char*>(s.Name), name, IMAGE_SIZEOF_SHORT_NAME) == 0) return &s;
+        }
+        return nullptr;
+    }
+
     // Where the byte at a relative virtual address lies in the file.
     size_t OffsetOf(DWORD rva) const {
         for (const IMAGE_SECTION_HEADER& s : sections_) {
@@ -91,6 +99,40 @@ TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
     EXPECT_EQ(exe.Headers().FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
     EXPECT_EQ(exe.Headers().OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
     EXPECT_EQ(exe.Headers().OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+}
+
+// The frames Windows draws, and so the room the fixed window leaves its
+// controls, follow the versions the program states. A time stamp would make
+// every build differ; a debug directory would carry another and a path.
+TEST(ExecutableFileTest, StatesVersion4AndCarriesNoTime) {
+    const IMAGE_NT_HEADERS32 headers = PeFile(FileBytes(VitrellExe())).Headers();
+    const IMAGE_OPTIONAL_HEADER32& optional = headers.OptionalHeader;
+    const struct {
+        const char* field;
+        DWORD value;
+        DWORD expected;
+    } fields[] = {
+        {"MajorSubsystemVersion", optional.MajorSubsystemVersion, 4},
+        {"MinorSubsystemVersion", optional.MinorSubsystemVersion, 0},
+        {"MajorOperatingSystemVersion", optional.MajorOperatingSystemVersion, 4},
+        {"MinorOperatingSystemVersion", optional.MinorOperatingSystemVersion, 0},
+        {"TimeDateStamp", headers.FileHeader.TimeDateStamp, 0},
+        {"debug directory", optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG].Size, 0},
+    };
+    for (const auto& f : fields) EXPECT_EQ(f.value, f.expected) << f.field;
+}
+
+// The loader may put the program anywhere and keeps its data from running.
+TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
+    const PeFile exe(FileBytes(VitrellExe()));
+    const IMAGE_NT_HEADERS32& headers = exe.Headers();
+    EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+    EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
+    EXPECT_FALSE(headers.FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+    EXPECT_NE(headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
+    const IMAGE_SECTION_HEADER* relocations = exe.Section(".reloc");
+    ASSERT_NE(relocations, nullptr);
+    EXPECT_NE(relocations->SizeOfRawData, 0u);
 }
 
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
