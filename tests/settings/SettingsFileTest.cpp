@@ -188,8 +188,22 @@ TEST_F(SettingsFileTest, SavingOverAFileHeldWithAllSharingSucceeds) {
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
 }
 
+// Which file a name stands for: a replace puts another one there, a write in
+// place keeps it.
+std::optional<std::uint64_t> FileIdentity(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+}
+
 // What stands under a temporary file's name is not ours: the save goes on
-// without it and leaves it alone.
+// without it and leaves it alone. Only under this process's own name does
+// it keep the save from being a replace.
 struct Occupant {
     const char* name;
     bool ownTemporaryName;  // this process's name, or the one once shared
@@ -216,10 +230,12 @@ TEST_P(OccupiedTemporaryNameTest, SavingStillWritesTheLevel) {
             ASSERT_TRUE(hold->IsOpen());
         }
     }
+    const std::optional<std::uint64_t> before = FileIdentity(SettingsFile());
     const FileResult result = WriteLevelFile(SettingsFile().c_str(), 200, file_check::kSaving);
     EXPECT_FALSE(result.Failed()) << result.code << " at " << result.check;
     if (hold) hold->Release();
     EXPECT_EQ(FileBytes(SettingsFile()), "200\r\n");
+    EXPECT_EQ(FileIdentity(SettingsFile()) != before, !occupant.ownTemporaryName) << "the file was replaced";
     if (occupant.kind == Occupant::kDirectory) {
         EXPECT_TRUE(IsDirectory(name));
     } else {
@@ -292,19 +308,6 @@ struct RefusedReplace {
     std::size_t tries;
     bool replaced;  // or written in place
 };
-
-// Which file a name stands for: a replace puts another one there, a write in
-// place keeps it.
-std::optional<std::uint64_t> FileIdentity(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info{};
-    const BOOL known = GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
-    if (!known) return std::nullopt;
-    return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-}
 
 void PrintTo(const RefusedReplace& refused, std::ostream* out) {
     *out << refused.name;
