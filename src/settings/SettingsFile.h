@@ -92,7 +92,7 @@ PathText TemporaryFilePath(const char* path);
 // file, flushed, which then replaces the file; a failure there keeps the
 // file as it was. Another program may hold the file for a moment, so a
 // refused open or replace is tried again for about 200 ms. When the
-// temporary file cannot be made, or the replace is still refused (it needs
+// temporary file cannot be made or cannot replace the file (a replace needs
 // the right to delete the file, which writing does not), the file is
 // written in place instead. The temporary file never stays behind.
 //
