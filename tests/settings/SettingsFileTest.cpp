@@ -175,7 +175,7 @@ TEST_F(SettingsFileTest, SavingOverAFileHeldOpenFailsAndKeepsItsBytes) {
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
 }
 
-// A program that shares everything (an indexer, say) still keeps the file
+// A program that shares everything (an indexer, say) can still keep the file
 // from being replaced, but not from being written.
 TEST_F(SettingsFileTest, SavingOverAFileHeldWithAllSharingSucceeds) {
     WriteFileBytes(SettingsFile(), "77\r\n");
