@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -18,11 +19,19 @@ inline constexpr std::uint32_t kCloseAfterReading = 0x0203;
 // Writing the file, for the default or to save the level; plus one step.
 inline constexpr std::uint32_t kWritingDefault = 0x0300;
 inline constexpr std::uint32_t kSaving = 0x0400;
+// The temporary file. When it cannot be made or cannot take the file's
+// place, the file is written in place instead, so those two steps are
+// never reported.
 inline constexpr std::uint32_t kOpenTemporary = 1;
-inline constexpr std::uint32_t kWrite = 2;
-inline constexpr std::uint32_t kFlush = 3;
+inline constexpr std::uint32_t kWriteTemporary = 2;
+inline constexpr std::uint32_t kFlushTemporary = 3;
 inline constexpr std::uint32_t kCloseTemporary = 4;
 inline constexpr std::uint32_t kReplace = 5;
+// The write in place.
+inline constexpr std::uint32_t kOpenInPlace = 6;
+inline constexpr std::uint32_t kWriteInPlace = 7;
+inline constexpr std::uint32_t kFlushInPlace = 8;
+inline constexpr std::uint32_t kCloseInPlace = 9;
 }  // namespace file_check
 
 // 0, or the system's error code and the check that saw it.
@@ -39,8 +48,8 @@ public:
     PathText() = default;
     // Room for `capacity` characters and the NUL, all NUL at first.
     explicit PathText(std::size_t capacity);
-    // `a` followed by `b`.
-    PathText(std::string_view a, std::string_view b);
+    // The parts one after the other.
+    PathText(std::initializer_list<std::string_view> parts);
 
     char* Data() { return text_.get(); }
     const char* Text() const { return text_.get(); }
@@ -67,10 +76,29 @@ SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query = &GetWi
 // Whether the file exists; a directory of that name counts as missing.
 bool SettingsFileExists(const char* path);
 
-// Writes `level` as the whole content of the file: first to a temporary file
-// beside it, flushed, which then replaces the file. After a failure the file
-// is as it was and the temporary file is gone. `operation` is
-// file_check::kWritingDefault or file_check::kSaving.
+// MoveFileExA's and Sleep's shapes: where the write puts the temporary file
+// in the file's place and where it waits before trying again. Tests replace
+// them.
+using FileMove = BOOL(WINAPI*)(LPCSTR from, LPCSTR to, DWORD flags);
+using RetryPause = VOID(WINAPI*)(DWORD milliseconds);
+extern FileMove MoveSettingsFile;
+extern RetryPause PauseBeforeRetry;
+
+// This process's own temporary file beside `path`: copies of the program
+// that write at the same moment never meet there.
+PathText TemporaryFilePath(const char* path);
+
+// Writes `level` as the whole content of the file: first to the temporary
+// file, flushed, which then replaces the file; a failure there keeps the
+// file as it was. Another program may hold the file for a moment, so a
+// refused open or replace is tried again for about 200 ms. When the
+// temporary file cannot be made or cannot replace the file (a replace needs
+// the right to delete the file, which writing does not), the file is
+// written in place instead. The temporary file never stays behind.
+//
+// `operation` is file_check::kWritingDefault or file_check::kSaving. The
+// default never takes the place of a file that stands there by then: that
+// one was made by another copy of the program starting at the same moment.
 FileResult WriteLevelFile(const char* path, unsigned level, std::uint32_t operation);
 
 // The file with the default level.
@@ -81,5 +109,6 @@ struct StoredLevel {
     FileResult result;
 };
 
-// The level the file's first line holds (LevelText.h).
+// The level the file's first line holds (LevelText.h). An open refused for
+// sharing is tried again for a while, as in WriteLevelFile.
 StoredLevel ReadStoredLevel(const char* path);

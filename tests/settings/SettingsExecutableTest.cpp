@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "settings/SettingsTesting.h"
+#include "support/Bytes.h"
 #include "support/ProcessTesting.h"
 
 using namespace std::chrono_literals;
@@ -116,6 +120,31 @@ void Dismiss(HWND box) {
     SendMessageTimeoutA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
 }
 
+// What a box of the process says, for a failure message; empty with no box.
+std::string BoxTextOf(const ChildProcess& process) {
+    const HWND box = process.FindWindow("#32770", 0ms);
+    return box ? "box: " + TextOf(GetDlgItem(box, 0xFFFF)) : std::string();
+}
+
+HWND MainWindowOf(const ChildProcess& process) {
+    return process.FindWindow("VitrellForm", 10s);
+}
+
+HWND SliderOf(const ChildProcess& process) {
+    return FindDescendant(MainWindowOf(process), TRACKBAR_CLASSA);
+}
+
+LRESULT SliderLevelOf(const ChildProcess& process) {
+    DWORD_PTR level = 0;
+    SendMessageTimeoutA(SliderOf(process), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 5000, &level);
+    return static_cast<LRESULT>(level);
+}
+
+void SetSliderLevelOf(const ChildProcess& process, int level) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(SliderOf(process), TBM_SETPOS, TRUE, level, SMTO_ABORTIFHUNG, 5000, &answer);
+}
+
 // Counts the times a file in the directory is put in place (created or
 // renamed to), from now on.
 class DirectoryWatch {
@@ -187,10 +216,22 @@ protected:
     }
 
     std::string SettingsFile() const { return windows_ + "\\Vitrell.ini"; }
-    std::string TemporaryFile() const { return windows_ + "\\Vitrell.ini.tmp"; }
+    // Whatever is named like a temporary file beside the settings file.
+    std::vector<std::string> TemporaryFiles() const {
+        const std::string prefix = "vitrell.ini.";
+        std::vector<std::string> found;
+        for (const std::string& name : DirectoryEntries(windows_)) {
+            if (name.size() > prefix.size() &&
+                CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, name.c_str(), static_cast<int>(prefix.size()),
+                               prefix.c_str(), static_cast<int>(prefix.size())) == CSTR_EQUAL) {
+                found.push_back(name);
+            }
+        }
+        return found;
+    }
     void RemoveSettings() {
         RemovePath(SettingsFile());
-        RemovePath(TemporaryFile());
+        for (const std::string& name : TemporaryFiles()) RemovePath(windows_ + "\\" + name);
     }
 
     ChildProcess& Start() {
@@ -198,22 +239,13 @@ protected:
         EXPECT_TRUE(vitrell_->Start(VitrellExe()));
         return *vitrell_;
     }
-    HWND MainWindow() const { return vitrell_->FindWindow("VitrellForm", 10s); }
-    HWND Slider() const { return FindDescendant(MainWindow(), TRACKBAR_CLASSA); }
+    HWND MainWindow() const { return MainWindowOf(*vitrell_); }
 
-    LRESULT SliderLevel() const {
-        DWORD_PTR level = 0;
-        SendMessageTimeoutA(Slider(), TBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 5000, &level);
-        return static_cast<LRESULT>(level);
-    }
     // The slider shows the stored level once loading is done.
     bool WaitForLevel(LRESULT level) const {
-        return WaitUntil([&] { return SliderLevel() == level; });
+        return WaitUntil([&] { return SliderLevelOf(*vitrell_) == level; });
     }
-    void SetSliderLevel(int level) const {
-        DWORD_PTR answer = 0;
-        SendMessageTimeoutA(Slider(), TBM_SETPOS, TRUE, level, SMTO_ABORTIFHUNG, 5000, &answer);
-    }
+    void SetSliderLevel(int level) const { SetSliderLevelOf(*vitrell_, level); }
     void EndSession() const {
         DWORD_PTR answer = 0;
         SendMessageTimeoutA(MainWindow(), WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
@@ -232,18 +264,18 @@ TEST_F(SettingsExecutableTest, FirstStartWritesTheDefaultAndCloseSavesTheSlider)
     PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
     EXPECT_EQ(vitrell_->Wait(10s), 0u);
     EXPECT_EQ(FileBytes(SettingsFile()), "200\r\n");
-    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 TEST_F(SettingsExecutableTest, DirectoryNamedLikeTheFileEndsTheStartWithTheReport) {
     ASSERT_TRUE(CreateDirectoryA(SettingsFile().c_str(), nullptr));
     ChildProcess& vitrell = Start();
     const MessageBoxSeen box = WaitForMessageBox(vitrell);
-    ExpectRuntimeErrorReport(box, "Runtime error   5 at 00000305");
+    ExpectRuntimeErrorReport(box, "Runtime error   5 at 00000306");
     Dismiss(box.window);
     EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_TRUE(IsDirectory(SettingsFile()));
-    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 // As root, Wine ignores the read-only attribute; a file held open by another
@@ -257,12 +289,12 @@ TEST_F(SettingsExecutableTest, UnwritableFileStartsButTheCloseReportsAndKeepsIt)
     SetSliderLevel(200);
     PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
     const MessageBoxSeen box = WaitForMessageBox(vitrell);
-    ExpectRuntimeErrorReport(box, "Runtime error   5 at 00000405");
+    ExpectRuntimeErrorReport(box, "Runtime error  32 at 00000406");
     Dismiss(box.window);
-    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     hold.Release();
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
-    EXPECT_EQ(GetFileAttributesA(TemporaryFile().c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 TEST_F(SettingsExecutableTest, SecondCloseWritesTheFileOnce) {
@@ -297,7 +329,7 @@ TEST_F(SettingsExecutableTest, FailedSaveAtTheEndOfSessionEndsWithTheCodeAndNoBo
     SetSliderLevel(123);
     EndSession();
     // A message box would keep the process waiting for its OK.
-    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     hold.Release();
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
 }
@@ -317,6 +349,37 @@ TEST_F(SettingsExecutableTest, LevelThatWasNeverLoadedIsNeverSaved) {
     if (IsWindow(box.window)) Dismiss(box.window);
     EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+// The program never looks for another copy of itself: copies that start
+// together all make the missing file, and copies closed together all save.
+TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutAReport) {
+    constexpr int kCopies = 4;
+    std::array<ChildProcess, kCopies> copies;
+    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Start(VitrellExe()));
+    for (const ChildProcess& copy : copies) {
+        ASSERT_TRUE(WaitUntil([&] { return SliderLevelOf(copy) == 52 || !BoxTextOf(copy).empty(); }, 30s));
+        EXPECT_EQ(BoxTextOf(copy), "") << "at start-up";
+    }
+    EXPECT_EQ(FileBytes(SettingsFile()), "52\r\n");
+
+    std::set<std::string> levels;
+    std::array<HWND, kCopies> windows{};
+    for (int i = 0; i < kCopies; ++i) {
+        SetSliderLevelOf(copies[i], 100 + i);
+        ASSERT_EQ(SliderLevelOf(copies[i]), 100 + i);
+        levels.insert(std::to_string(100 + i) + "\r\n");
+        windows[i] = MainWindowOf(copies[i]);
+    }
+    for (const HWND window : windows) PostMessageA(window, WM_CLOSE, 0, 0);
+    for (ChildProcess& copy : copies) {
+        const DWORD code = copy.Wait(30s);
+        EXPECT_EQ(code, 0u) << BoxTextOf(copy);
+    }
+    const std::optional<std::string> bytes = FileBytes(SettingsFile());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << Escaped(*bytes);
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
 TEST(RuntimeErrorReportTest, ShowsTheCodeInFullAndExitsWithIt) {
