@@ -9,7 +9,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$ROOT/build/mingw
 GOOGLETEST=/usr/src/googletest/CMakeLists.txt
 
-log() { printf '%s\n' "-- $*" >&2; }
+# A message on stderr; one that cannot be shown (the terminal is gone) is
+# not worth ending a close for.
+log() { printf '%s\n' "-- $*" >&2 || true; }
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -119,11 +121,13 @@ KEEPER_PID=
 
 # A virtual screen of 1024 x 768 on the first free display; another run that
 # took the same number a moment earlier makes Xvfb exit, and the next is tried.
+# Xvfb gets a session of its own, or a Ctrl+C in the terminal would end it
+# before the script could close what runs on it; stop_wine ends it.
 start_xvfb() {
     local n
     n=$(free_display)
     for _ in $(seq 20); do
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 100); do
