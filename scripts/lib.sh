@@ -195,6 +195,10 @@ start_wine() {
 stop_wine() {
     if [ -n "$KEEPER_PID" ]; then kill -- "-$KEEPER_PID" 2>/dev/null || true; fi
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    # Waited for, so that its display is free once the script has ended.
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     KEEPER_PID='' XVFB_PID=''
 }
