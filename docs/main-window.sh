@@ -3,6 +3,7 @@
 # on a virtual screen: starts the program, opens the window from the tray
 # menu's "Опции" and photographs it, then ends the program from its close
 # box. Run from anywhere; it builds what is missing.
+# shellcheck source=pictures.sh
 source "$(dirname "$0")/pictures.sh"
 OUT=${1:-$ROOT/docs/main-window.png}
 
@@ -32,7 +33,7 @@ log "picture of the main window: $OUT"
 
 # The close box ends the program, as the menu's "Выход" does.
 xdotool mousemove $((X + WIDTH - 12)) $((Y + 12)) click 1
-for i in $(seq 50); do kill -0 "$VITRELL_PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 50); do kill -0 "$VITRELL_PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$VITRELL_PID" 2>/dev/null; then
     log "Vitrell still runs after its close box"
 else

@@ -6,6 +6,7 @@
 # the left button on Vitrell's icon and reads the opacity Notepad got; then
 # opens the menu with the right button, takes the picture and chooses
 # "Выход". Run from anywhere; it builds what is missing.
+# shellcheck source=pictures.sh
 source "$(dirname "$0")/pictures.sh"
 OUT=${1:-$ROOT/docs/tray-menu.png}
 
@@ -49,7 +50,7 @@ log "picture of the menu: $OUT"
 
 # "Выход", the last item, ends the program.
 xdotool mousemove $((icon_x + 30)) $((icon_y + 63)) click 1
-for i in $(seq 50); do kill -0 "$VITRELL_PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 50); do kill -0 "$VITRELL_PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$VITRELL_PID" 2>/dev/null; then
     log "Vitrell still runs after Выход"
 else

@@ -1,62 +1,103 @@
-# Shared by scripts/run and scripts/test: installs what is missing, builds,
-# and brings up Wine on a virtual display. Sourced, not run.
+# shellcheck shell=bash
+# Shared by the scripts in this folder and the picture scripts: installs
+# what is missing, builds, and brings up Wine on a virtual display. Sourced,
+# not run.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck disable=SC2034 # for the scripts that source this
 BUILD=$ROOT/build/mingw
+GOOGLETEST=/usr/src/googletest/CMakeLists.txt
 
-log() { printf '%s\n' "-- $*" >&2; }
+# A message on stderr; one that cannot be shown (the terminal is gone) is
+# not worth ending a close for.
+log() { printf '%s\n' "-- $*" >&2 || true; }
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Debian packages the build and the tests need, each with a command or file
-# that shows it is there.
-missing_packages() {
-    local want=(
-        "g++-mingw-w64-i686:/usr/bin/i686-w64-mingw32-g++-posix"
-        "cmake:/usr/bin/cmake"
-        "make:/usr/bin/make"
-        "python3:/usr/bin/python3"
-        "xvfb:/usr/bin/Xvfb"
-        "x11-utils:/usr/bin/xdpyinfo"
-        "xdotool:/usr/bin/xdotool"
-        "locales:/usr/share/i18n/locales/ru_RU"
-        "googletest:/usr/src/googletest/CMakeLists.txt"
-        "wine:/usr/bin/wine"
-        "wine32:i386:/usr/lib/wine/wine"
-        "clang:/usr/bin/clang++"
-        "libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a"
-    )
-    local entry pkg path
-    for entry in "${want[@]}"; do
-        pkg=${entry%:*}
-        path=${entry##*:}
-        [ -e "$path" ] || printf '%s\n' "$pkg"
-    done
-    return 0
+# The Debian packages of each group, as PACKAGE:FILE, where FILE (a pattern)
+# shows that the package is there:
+#   build     the cross compiler and the tools that build Vitrell;
+#   wine      what runs it: 32-bit Wine and the source of the Russian locale;
+#   xvfb      a virtual display, and xdpyinfo to see when it is up;
+#   tests     GoogleTest, and clang with libFuzzer for the fuzz target;
+#   pictures  what the picture scripts drive and photograph the screen with.
+package_group() {
+    case $1 in
+    build) printf '%s\n' \
+        "g++-mingw-w64-i686:/usr/bin/i686-w64-mingw32-g++-posix" \
+        "cmake:/usr/bin/cmake" \
+        "make:/usr/bin/make" \
+        "python3:/usr/bin/python3" ;;
+    wine) printf '%s\n' \
+        "locales:/usr/share/i18n/locales/ru_RU" \
+        "wine:/usr/bin/wine" \
+        "wine32:i386:/usr/lib/wine/wine" ;;
+    xvfb) printf '%s\n' \
+        "xvfb:/usr/bin/Xvfb" \
+        "x11-utils:/usr/bin/xdpyinfo" ;;
+    tests) printf '%s\n' \
+        "googletest:$GOOGLETEST" \
+        "clang:/usr/bin/clang++" \
+        "libclang-rt-dev:$(fuzzer_runtime_pattern)" ;;
+    pictures) printf '%s\n' \
+        "xdotool:/usr/bin/xdotool" \
+        "imagemagick:/usr/bin/import" ;;
+    *) log "no package group $1"; return 1 ;;
+    esac
 }
 
+# libFuzzer's library in the run-time folder of the clang at hand, which
+# carries clang's version in its path; named with or without the
+# architecture, as clang's versions differ in this.
+fuzzer_runtime_pattern() {
+    local dir
+    dir=$(clang --print-runtime-dir 2>/dev/null) || dir=/nonexistent
+    printf '%s\n' "$dir/libclang_rt.fuzzer*.a"
+}
+
+# missing_packages GROUP...: the packages of these groups that are not there.
+missing_packages() {
+    local group entry
+    for group in "$@"; do
+        while IFS= read -r entry; do
+            compgen -G "${entry##*:}" >/dev/null || printf '%s\n' "${entry%:*}"
+        done < <(package_group "$group")
+    done
+}
+
+# install_missing GROUP...: what those groups need and is not there yet.
 install_missing() {
     local pkgs
-    mapfile -t pkgs < <(missing_packages)
+    mapfile -t pkgs < <(missing_packages "$@")
     [ "${#pkgs[@]}" -eq 0 ] && return 0
     log "installing: ${pkgs[*]}"
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        as_root dpkg --add-architecture i386
-    fi
+    local pkg
+    for pkg in "${pkgs[@]}"; do
+        case $pkg in
+        *:i386) dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386 ;;
+        esac
+    done
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${pkgs[@]}" >/dev/null
 }
 
-# build [target...]: everything by default.
+# build [target...]: everything by default. Without GoogleTest, which only
+# the tests need, the tests are left out of the build. The presets are found
+# from the root, wherever the script was started.
 build() {
     log "building"
-    cmake --preset mingw >/dev/null
+    local configure=(--preset mingw)
+    [ -e "$GOOGLETEST" ] || configure+=(-DBUILD_TESTING=OFF)
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
-    cmake --build --preset mingw "${targets[@]}"
+    (
+        cd "$ROOT"
+        cmake "${configure[@]}" >/dev/null
+        cmake --build --preset mingw "${targets[@]}"
+    )
 }
 
 FUZZ_BUILD=$ROOT/build/fuzz
@@ -80,14 +121,16 @@ KEEPER_PID=
 
 # A virtual screen of 1024 x 768 on the first free display; another run that
 # took the same number a moment earlier makes Xvfb exit, and the next is tried.
+# Xvfb gets a session of its own, or a Ctrl+C in the terminal would end it
+# before the script could close what runs on it; stop_wine ends it.
 start_xvfb() {
-    local n attempt i
+    local n
     n=$(free_display)
-    for attempt in $(seq 20); do
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    for _ in $(seq 20); do
+        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
-        for i in $(seq 100); do
+        for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
             xdpyinfo >/dev/null 2>&1 && return 0
             sleep 0.1
@@ -130,6 +173,15 @@ make_prefix() {
     touch "$prefix/.vitrell-ready"
 }
 
+# A fresh prefix at $1, copied from the template, which is made once: each
+# run of the tests, the benchmark or the pictures starts from the same state.
+fresh_prefix() {
+    local template=$ROOT/build/wine-template
+    make_prefix "$template"
+    rm -rf "$1"
+    cp -a "$template" "$1"
+}
+
 # Keeps one wineserver and explorer alive for the whole run: tests then start
 # in a few milliseconds and no service holds CTest's pipes.
 start_wine() {
@@ -141,8 +193,12 @@ start_wine() {
 }
 
 stop_wine() {
-    [ -n "$KEEPER_PID" ] && kill -- "-$KEEPER_PID" 2>/dev/null || true
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    KEEPER_PID= XVFB_PID=
+    if [ -n "$KEEPER_PID" ]; then kill -- "-$KEEPER_PID" 2>/dev/null || true; fi
+    if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+    # Waited for, so that its display is free once the script has ended.
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    KEEPER_PID='' XVFB_PID=''
 }
