@@ -6,6 +6,7 @@ list(APPEND VITRELL_WINDOW_TEST_SOURCES
   app/MainWindowTest.cpp
   app/LifecycleTest.cpp
   app/KeyboardTest.cpp
+  app/ModalCloseTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
   app/ExecutableTest.cpp
