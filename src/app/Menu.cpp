@@ -35,6 +35,9 @@ void Menu::Popup(int x, int y) {
     }
     SetForegroundWindow(owner);
     TrackPopupMenu(menu_.get(), 0, x, y, 0, owner, nullptr);
+    // The documented step after a notification icon's menu: without it the
+    // next menu can close as soon as it opens.
+    PostMessageA(owner, WM_NULL, 0, 0);
 
     // Put back only what this call moved, and only if nothing has moved the
     // window meanwhile.

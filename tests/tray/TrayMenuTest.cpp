@@ -84,6 +84,32 @@ TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesB
     EXPECT_EQ(MainRect(), before);
 }
 
+// Counts the WM_NULLs posted to a window while no menu of this thread is
+// open, for as long as it lives.
+class PostedNullWatcher : public MessageWatcher {
+public:
+    explicit PostedNullWatcher(MainWindow& window) : window_(window) { window_.AddWatcher(*this); }
+    ~PostedNullWatcher() { window_.RemoveWatcher(*this); }
+    int afterMenus = 0;
+
+    bool WatchMessage(UINT message, WPARAM, LPARAM, LRESULT&) override {
+        if (message == WM_NULL && !InSendMessage() && !OpenMenuWindow()) ++afterMenus;
+        return false;
+    }
+
+private:
+    MainWindow& window_;
+};
+
+// Without it, the next menu of a notification icon can close as soon as it
+// opens.
+TEST_F(TrayMenuTest, ClosedMenuIsFollowedByANullMessageToTheWindow) {
+    PostedNullWatcher watcher(*form_);
+    ASSERT_TRUE(RightClickWithMenu([] { return DismissMenu(); }));
+    PumpMessages();
+    EXPECT_EQ(watcher.afterMenus, 1);
+}
+
 // Stands in for the close event: whether it ran, and the window as it was.
 struct CloseProbe {
     HWND main = nullptr;
