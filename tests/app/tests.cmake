@@ -1,6 +1,7 @@
 # Test sources of this folder, by layer (see ../CMakeLists.txt).
 list(APPEND VITRELL_UNIT_TEST_SOURCES
   app/CentreTest.cpp
+  app/OffScreenTest.cpp
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
   app/MainWindowTest.cpp
