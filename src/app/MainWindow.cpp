@@ -136,6 +136,9 @@ LRESULT MainWindow::OnCloseRequest() {
     if (OnClose.IsBound()) OnClose(this, accept);
     if (accept) {
         OnClose.Unbind();
+        // A modal loop running now may take the quit for itself (Wine's menu
+        // and move loops do), so the message loop also ends on this.
+        closeAccepted_ = true;
         PostQuitMessage(0);
     }
     return 0;

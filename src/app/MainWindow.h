@@ -44,6 +44,9 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
+    // A close was accepted: the program is to end, whether or not its quit
+    // reaches the message loop.
+    bool CloseAccepted() const { return closeAccepted_; }
 
     CloseEvent OnClose;
     SessionEndEvent OnSessionEnd;
@@ -73,6 +76,7 @@ private:
     WORD nextCommandId_ = 4096;
     SIZE fixedSize_{};
     bool sizeFixed_ = false;
+    bool closeAccepted_ = false;
     // The control that had the keyboard focus when the window was last
     // deactivated, or null.
     HWND lastFocus_ = nullptr;

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "MainWindow.h"
+#include "OffScreen.h"
+
+SystemMetricQuery QuerySystemMetric = &GetSystemMetrics;
 
 Menu::Menu(MainWindow& owner, bool menuBar)
     : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
@@ -29,18 +32,23 @@ void Menu::Popup(int x, int y) {
     RECT bounds{};
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !owner_.IsShown();
+    const int parkingTop =
+        OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
     if (wasHidden) {
-        SetWindowPos(owner, nullptr, bounds.left, kOffScreenTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         owner_.Show();
     }
     SetForegroundWindow(owner);
     TrackPopupMenu(menu_.get(), 0, x, y, 0, owner, nullptr);
+    // The documented step after a notification icon's menu: without it the
+    // next menu can close as soon as it opens.
+    PostMessageA(owner, WM_NULL, 0, 0);
 
     // Put back only what this call moved, and only if nothing has moved the
     // window meanwhile.
     RECT now{};
     GetWindowRect(owner, &now);
-    if (now.top == kOffScreenTop) {
+    if (now.top == parkingTop) {
         if (wasHidden) owner_.Hide();
         SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

@@ -10,6 +10,10 @@
 
 class MainWindow;
 
+// Where the menu asks for the size of the virtual screen; tests replace it.
+using SystemMetricQuery = int(WINAPI*)(int);
+extern SystemMetricQuery QuerySystemMetric;
+
 class Menu {
 public:
     using ItemEvent = Event<Menu*, int>;
@@ -25,12 +29,9 @@ public:
 
     // Shows the menu at a screen point and returns when it has closed; the
     // chosen item arrives later as a WM_COMMAND to the owner. A hidden owner
-    // is shown below the screen meanwhile, so that it can hold the foreground
-    // that makes the menu close at a click elsewhere.
+    // is shown below every screen meanwhile (`OffScreenTop`), so that it can
+    // hold the foreground that makes the menu close at a click elsewhere.
     void Popup(int x, int y);
-
-    // Where a hidden owner stands while its menu is open.
-    static constexpr int kOffScreenTop = 2050;
 
     // The owner's menu handling: true when `commandId` is one of our items.
     bool HandleCommand(WORD commandId);

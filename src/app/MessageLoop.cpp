@@ -28,10 +28,11 @@ void RunMessageLoop(std::unique_ptr<MainWindow>& form) {
     AppMainWindow = form.get();
     // Every system window exists already (the controls are created inside the
     // hidden main window), so nothing is shown here.
-    while (!AppTerminated) {
+    while (!AppTerminated && !form->CloseAccepted()) {
         WaitMessage();
         DispatchPendingMessages();
     }
+    AppTerminated = true;
     AppRunning = false;
     AppMainWindow = nullptr;
     form.reset();

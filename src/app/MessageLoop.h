@@ -9,9 +9,11 @@ class MainWindow;
 extern MainWindow* AppMainWindow;
 // Set while the message loop runs.
 extern bool AppRunning;
-// Set once WM_QUIT has been taken from the queue, or Windows is ending; it
-// stays set.
+// Set once the message loop ends (WM_QUIT taken from the queue, or the main
+// window's close accepted) or Windows is ending; it stays set.
 extern bool AppTerminated;
 
-// Runs until WM_QUIT, then frees the main window and everything it owns.
+// Runs until WM_QUIT or an accepted close of `form`, with what is queued
+// behind either still dispatched, then frees the main window and everything
+// it owns.
 void RunMessageLoop(std::unique_ptr<MainWindow>& form);

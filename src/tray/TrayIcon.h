@@ -1,13 +1,18 @@
 #pragma once
 // An icon in the notification area, registered under the owner window, whose
 // mouse notifications it picks out of the owner's message stream. A shell
-// that starts again gets the icon again.
+// that starts again gets the icon again, even when the program runs elevated.
 #include <windows.h>
 
 #include "app/Component.h"
 #include "app/Event.h"
 #include "app/Handles.h"
 #include "app/Window.h"
+
+// Where the icon looks up user32's message filters, which older systems do
+// not have; tests replace it.
+using ProcedureLookup = FARPROC(WINAPI*)(HMODULE, LPCSTR);
+extern ProcedureLookup LookUpProcedure;
 
 class TrayIcon : public Component, private MessageWatcher {
 public:

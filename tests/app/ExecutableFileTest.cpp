@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ProcessTesting.h"
@@ -74,19 +75,42 @@ public:
     // The libraries named in the import table, lower case.
     std::set<std::string> ImportedLibraries() const {
         std::set<std::string> names;
-        const DWORD table = nt_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-        if (!table) return names;
-        for (size_t at = OffsetOf(table);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-            const auto entry = At<IMAGE_IMPORT_DESCRIPTOR>(bytes_, at);
-            if (entry.Name == 0 || at >= bytes_.size()) break;
-            std::string name = StringAt(entry.Name);
-            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-            names.insert(name);
+        for (const auto& [name, entry] : ImportEntries()) names.insert(name);
+        return names;
+    }
+
+    // The functions imported by name from a library given in lower case.
+    std::set<std::string> ImportedFunctions(const std::string& library) const {
+        std::set<std::string> names;
+        for (const auto& [name, entry] : ImportEntries()) {
+            if (name != library) continue;
+            const DWORD thunks = entry.OriginalFirstThunk ? entry.OriginalFirstThunk : entry.FirstThunk;
+            for (size_t at = OffsetOf(thunks); at < bytes_.size(); at += sizeof(IMAGE_THUNK_DATA32)) {
+                const auto thunk = At<IMAGE_THUNK_DATA32>(bytes_, at);
+                if (thunk.u1.AddressOfData == 0) break;
+                if (IMAGE_SNAP_BY_ORDINAL32(thunk.u1.Ordinal)) continue;
+                names.insert(StringAt(thunk.u1.AddressOfData + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
+            }
         }
         return names;
     }
 
 private:
+    // Each entry of the import table with its library's name in lower case.
+    std::vector<std::pair<std::string, IMAGE_IMPORT_DESCRIPTOR>> ImportEntries() const {
+        std::vector<std::pair<std::string, IMAGE_IMPORT_DESCRIPTOR>> entries;
+        const DWORD table = nt_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+        if (!table) return entries;
+        for (size_t at = OffsetOf(table);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+            const auto entry = At<IMAGE_IMPORT_DESCRIPTOR>(bytes_, at);
+            if (entry.Name == 0 || at >= bytes_.size()) break;
+            std::string name = StringAt(entry.Name);
+            std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+            entries.emplace_back(name, entry);
+        }
+        return entries;
+    }
+
     std::string bytes_;
     size_t headersAt_ = 0;
     IMAGE_NT_HEADERS32 nt_{};
@@ -141,6 +165,15 @@ TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     const std::set<std::string> imported = PeFile(FileBytes(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
+}
+
+// Systems before Vista have no message filters: a direct call would keep the
+// program from loading there, so it looks them up instead.
+TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
+    const std::set<std::string> user32 = PeFile(FileBytes(VitrellExe())).ImportedFunctions("user32.dll");
+    EXPECT_TRUE(user32.count("TrackPopupMenu")) << "the import table was not read";
+    EXPECT_FALSE(user32.count("ChangeWindowMessageFilter"));
+    EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
 }
 
 BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {

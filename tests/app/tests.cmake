@@ -1,11 +1,13 @@
 # Test sources of this folder, by layer (see ../CMakeLists.txt).
 list(APPEND VITRELL_UNIT_TEST_SOURCES
   app/CentreTest.cpp
+  app/OffScreenTest.cpp
 )
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
   app/MainWindowTest.cpp
   app/LifecycleTest.cpp
   app/KeyboardTest.cpp
+  app/ModalCloseTest.cpp
 )
 list(APPEND VITRELL_E2E_TEST_SOURCES
   app/ExecutableTest.cpp

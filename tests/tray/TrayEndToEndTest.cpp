@@ -1,12 +1,13 @@
 // The real Vitrell.exe with a stand-in for the shell's tray in the test
-// process: what it registers, the main job, the menu's exit, and a restarted
-// shell.
+// process: what it registers, the main job, the menu's exit, a close while
+// the menu is open, and a restarted shell.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
 
+#include "settings/SettingsTesting.h"
 #include "support/ProcessTesting.h"
 #include "support/WindowTesting.h"
 #include "tray/ShellTrayDouble.h"
@@ -116,6 +117,28 @@ TEST_F(TrayEndToEndTest, ExitFromTheMenuRemovesTheIconAndEndsWithZero) {
     EXPECT_EQ(removal.command, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(removal.owner, main_);
     EXPECT_EQ(removal.id, tray_.Calls()[0].id);
+}
+
+TEST_F(TrayEndToEndTest, CloseWhileTheMenuIsOpenEndsWithZeroOnceTheMenuHasClosed) {
+    HWND slider = nullptr;
+    EnumChildWindows(main_, &FindSlider, reinterpret_cast<LPARAM>(&slider));
+    ASSERT_NE(slider, nullptr);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, 123, SMTO_ABORTIFHUNG, 5000, &answer);
+    tray_.Click(WM_RBUTTONDOWN, WM_RBUTTONUP);
+    const HWND menu = vitrell_.FindWindow("#32768", 5s);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(menu) != FALSE; }, 5s));
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_DELETE) == 1; }, 5s)) << "the close did not run";
+    // Windows ends a menu at the close's quit; Wine leaves it to the user.
+    if (IsWindowVisible(menu)) PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+
+    EXPECT_EQ(WaitForExit(), 0u);
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    EXPECT_EQ(FileBytes(std::string(windows) + "\\Vitrell.ini"), "123\r\n");
 }
 
 TEST_F(TrayEndToEndTest, RestartedShellGetsTheIconAgain) {

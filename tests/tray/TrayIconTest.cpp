@@ -364,4 +364,107 @@ TEST_F(TrayIconTest, RestartedShellGetsNoIconAfterTheClose) {
     PumpMessages();
     EXPECT_EQ(tray_->Calls().size(), before);
 }
+// The message filters that user32 may or may not have, and what they were
+// asked. The fakes are plain functions, so they report here.
+struct FilterCase {
+    const char* name;
+    bool hasEx;
+    bool hasOld;
+    int exCalls;
+    int oldCalls;
+};
+
+struct FilterCalls {
+    int ex = 0;
+    HWND exWindow = nullptr;
+    UINT exMessage = 0;
+    DWORD exAction = 0;
+    void* exInfo = nullptr;
+    int old = 0;
+    UINT oldMessage = 0;
+    DWORD oldFlag = 0;
+    int lookupsElsewhere = 0;
+};
+FilterCalls g_filters;
+const FilterCase* g_user32 = nullptr;
+
+BOOL WINAPI FakeFilterEx(HWND window, UINT message, DWORD action, void* info) {
+    ++g_filters.ex;
+    g_filters.exWindow = window;
+    g_filters.exMessage = message;
+    g_filters.exAction = action;
+    g_filters.exInfo = info;
+    return TRUE;
+}
+
+BOOL WINAPI FakeFilter(UINT message, DWORD flag) {
+    ++g_filters.old;
+    g_filters.oldMessage = message;
+    g_filters.oldFlag = flag;
+    return TRUE;
+}
+
+FARPROC WINAPI FakeLookUp(HMODULE module, LPCSTR name) {
+    if (module != GetModuleHandleA("user32.dll")) {
+        ++g_filters.lookupsElsewhere;
+        return nullptr;
+    }
+    if (g_user32->hasEx && lstrcmpA(name, "ChangeWindowMessageFilterEx") == 0) {
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&FakeFilterEx));
+    }
+    if (g_user32->hasOld && lstrcmpA(name, "ChangeWindowMessageFilter") == 0) {
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&FakeFilter));
+    }
+    return nullptr;
+}
+
+// The program built on a user32 with the filters of the case.
+class TaskbarCreatedFilterTest : public TrayTest, public testing::WithParamInterface<FilterCase> {
+protected:
+    void SetUp() override {
+        g_filters = {};
+        g_user32 = &GetParam();
+        saved_ = LookUpProcedure;
+        LookUpProcedure = &FakeLookUp;
+        TrayTest::SetUp();
+    }
+    void TearDown() override {
+        TrayTest::TearDown();
+        LookUpProcedure = saved_;
+    }
+
+    ProcedureLookup saved_ = nullptr;
+};
+
+// Elevated, the program hears a restarted shell only through the filter.
+TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32Can) {
+    const FilterCase& c = GetParam();
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+
+    EXPECT_EQ(g_filters.ex, c.exCalls);
+    if (c.exCalls) {
+        EXPECT_EQ(g_filters.exWindow, Main());
+        EXPECT_EQ(g_filters.exMessage, taskbarCreated);
+        EXPECT_EQ(g_filters.exAction, 1u);  // MSGFLT_ALLOW
+        EXPECT_EQ(g_filters.exInfo, nullptr);
+    }
+    EXPECT_EQ(g_filters.old, c.oldCalls);
+    if (c.oldCalls) {
+        EXPECT_EQ(g_filters.oldMessage, taskbarCreated);
+        EXPECT_EQ(g_filters.oldFlag, static_cast<DWORD>(MSGFLT_ADD));
+    }
+    EXPECT_EQ(g_filters.lookupsElsewhere, 0);
+
+    // With or without a filter, the icon is there and comes back.
+    EXPECT_EQ(tray_->Count(NIM_ADD), 1);
+    SendMessageA(Main(), taskbarCreated, 0, 0);
+    EXPECT_EQ(tray_->Count(NIM_ADD), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
+                         testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
+                                         FilterCase{"OldOnly", false, true, 0, 1},
+                                         FilterCase{"Both", true, true, 1, 0},
+                                         FilterCase{"Neither", false, false, 0, 0}),
+                         [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 }  // namespace

@@ -84,6 +84,96 @@ TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesB
     EXPECT_EQ(MainRect(), before);
 }
 
+// Counts the WM_NULLs posted to a window while no menu of this thread is
+// open, for as long as it lives.
+class PostedNullWatcher : public MessageWatcher {
+public:
+    explicit PostedNullWatcher(MainWindow& window) : window_(window) { window_.AddWatcher(*this); }
+    ~PostedNullWatcher() { window_.RemoveWatcher(*this); }
+    int afterMenus = 0;
+
+    bool WatchMessage(UINT message, WPARAM, LPARAM, LRESULT&) override {
+        if (message == WM_NULL && !InSendMessage() && !OpenMenuWindow()) ++afterMenus;
+        return false;
+    }
+
+private:
+    MainWindow& window_;
+};
+
+// Without it, the next menu of a notification icon can close as soon as it
+// opens.
+TEST_F(TrayMenuTest, ClosedMenuIsFollowedByANullMessageToTheWindow) {
+    PostedNullWatcher watcher(*form_);
+    ASSERT_TRUE(RightClickWithMenu([] { return DismissMenu(); }));
+    PumpMessages();
+    EXPECT_EQ(watcher.afterMenus, 1);
+}
+
+// The virtual screen as a fake answer of the metrics query, until destroyed.
+class FakeVirtualScreen {
+public:
+    FakeVirtualScreen(int top, int height) {
+        top_ = top;
+        height_ = height;
+        saved_ = QuerySystemMetric;
+        QuerySystemMetric = &Answer;
+    }
+    ~FakeVirtualScreen() { QuerySystemMetric = saved_; }
+
+private:
+    static int WINAPI Answer(int index) {
+        if (index == SM_YVIRTUALSCREEN) return top_;
+        if (index == SM_CYVIRTUALSCREEN) return height_;
+        return GetSystemMetrics(index);
+    }
+    static inline int top_ = 0;
+    static inline int height_ = 0;
+    SystemMetricQuery saved_;
+};
+
+struct ParkingCase {
+    int virtualTop;
+    int virtualHeight;
+    int parkingTop;
+};
+
+class ParkingTest : public TrayTest, public testing::WithParamInterface<ParkingCase> {};
+
+TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
+    const ParkingCase c = GetParam();
+    FakeVirtualScreen screen(c.virtualTop, c.virtualHeight);
+    const RECT before = MainRect();
+    RECT during{};
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        during = MainRect();
+        return DismissMenu();
+    }));
+
+    EXPECT_EQ(during.top, c.parkingTop);
+    EXPECT_EQ(during.left, before.left);
+    EXPECT_FALSE(IsWindowVisible(Main()));
+    EXPECT_EQ(MainRect(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ParkingTest,
+                         testing::Values(ParkingCase{0, 2160, 2160},
+                                         // a second monitor below a 1080-pixel primary
+                                         ParkingCase{-1080, 3240, 2160}));
+
+TEST_F(TrayMenuTest, WindowMovedWhileTheMenuIsOpenStaysWhereItWasMoved) {
+    FakeVirtualScreen screen(0, 2160);
+    RECT moved{};
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        SetWindowPos(Main(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        moved = MainRect();
+        return DismissMenu();
+    }));
+    EXPECT_EQ(moved.top, 90);
+    EXPECT_EQ(MainRect(), moved);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+}
+
 // Stands in for the close event: whether it ran, and the window as it was.
 struct CloseProbe {
     HWND main = nullptr;
