@@ -1,77 +1,73 @@
 #include "LevelText.h"
 
-#include <cstdint>
+#include <limits>
 
 #include "app/Decimal.h"
 
 namespace {
 constexpr char kCtrlZ = '\x1A';
 constexpr unsigned kMaxStoredLevel = 255;
-
-// More significant digits than this never change the level; the ones beyond
-// are only remembered for rounding.
-constexpr int kKeptDigits = 19;
-
-// An exponent this large already puts any nonzero value far outside 0..255.
-constexpr std::int64_t kExponentLimit = 1000000;
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The digits of a number before its exponent, as significand × 10^scale,
-// collected exactly.
-struct Decimal {
-    std::uint64_t significand = 0;
-    int kept = 0;
-    std::int64_t scale = 0;
-    bool beyondKept = false;  // a nonzero digit that did not fit
-    bool anyDigit = false;
+// Counts stay exact up to the longest text that can exist; beyond, they stop.
+constexpr std::size_t SaturatingSum(std::size_t a, std::size_t b) {
+    return a > kNoLimit - b ? kNoLimit : a + b;
+}
 
-    void Add(char digit, bool fraction) {
-        anyDigit = true;
-        const unsigned d = static_cast<unsigned>(digit - '0');
-        if (kept == 0 && d == 0) {
-            if (fraction) --scale;  // a leading zero only moves the point
-        } else if (kept < kKeptDigits) {
-            significand = significand * 10 + d;
-            ++kept;
-            if (fraction) --scale;
-        } else {
-            if (!fraction) ++scale;
-            if (d != 0) beyondKept = true;
-        }
+constexpr std::size_t SaturatingTimesTenPlus(std::size_t a, unsigned digit) {
+    return a > (kNoLimit - 9) / 10 ? kNoLimit : a * 10 + digit;
+}
+
+// Where a number's digits lie in its text: the whole part in
+// [wholeBegin, wholeEnd), the fraction in [fractionBegin, fractionEnd); the
+// two meet when there is no point.
+struct Digits {
+    std::string_view text;
+    std::size_t wholeBegin = 0, wholeEnd = 0, fractionBegin = 0, fractionEnd = 0;
+
+    // The digit at `at` and the position after it, past the point; zeros
+    // once the digits are over.
+    unsigned Take(std::size_t& at) const {
+        if (at == wholeEnd) at = fractionBegin;
+        if (at >= fractionEnd) return 0;
+        return static_cast<unsigned>(text[at++] - '0');
     }
 };
 
-constexpr std::uint64_t PowerOfTen(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
+// The digits × 10^exponent, clamped to 0..255, then rounded half to even.
+// The value is 0.d1 d2 d3... × 10^places with d1 its first nonzero digit; at
+// most three places before the point matter, and after them one digit and
+// whether any other is nonzero.
+unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativeExponent) {
+    std::size_t first = d.wholeBegin;
+    while (first < d.fractionEnd && (first == d.wholeEnd || d.text[first] == '0')) ++first;
+    if (first >= d.fractionEnd) return 0;
 
-// significand × 10^power, clamped to 0..255, then rounded half to even.
-unsigned ClampedRoundedLevel(const Decimal& d, std::int64_t power) {
-    if (d.significand == 0) return 0;
-    if (power >= 0) {
-        // Whole numbers: no rounding, and any digit beyond the kept ones
-        // already makes it far too large.
-        std::uint64_t value = d.significand;
-        for (std::int64_t i = 0; i < power; ++i) {
-            if (value > kMaxStoredLevel) return kMaxStoredLevel;
-            value *= 10;
-        }
-        return value > kMaxStoredLevel ? kMaxStoredLevel : static_cast<unsigned>(value);
+    // places = up - down, kept apart so that no count needs a sign.
+    std::size_t up = first < d.wholeEnd ? d.wholeEnd - first : 0;
+    std::size_t down = first < d.wholeEnd ? 0 : first - d.fractionBegin;
+    if (negativeExponent) {
+        down = SaturatingSum(down, exponent);
+    } else {
+        up = SaturatingSum(up, exponent);
     }
-    // The significand is below 10^19: ten more places make it less than 0.1.
-    if (power < -kKeptDigits) return 0;
-    const std::uint64_t divisor = PowerOfTen(static_cast<int>(-power));
-    const std::uint64_t whole = d.significand / divisor;
-    const std::uint64_t rest = d.significand % divisor;
+    if (down > up) return 0;                    // below 0.1
+    if (up - down > 3) return kMaxStoredLevel;  // 1000 or more
+    const unsigned places = static_cast<unsigned>(up - down);
+
+    std::size_t at = first;
+    unsigned whole = 0;
+    for (unsigned k = 0; k < places; ++k) whole = whole * 10 + d.Take(at);
     if (whole >= kMaxStoredLevel) return kMaxStoredLevel;
-    const std::uint64_t half = divisor / 2;
-    const bool up = rest > half || (rest == half && (d.beyondKept || (whole & 1) != 0));
-    return static_cast<unsigned>(whole + (up ? 1 : 0));
+    const unsigned tenths = d.Take(at);
+    bool restNonzero = false;
+    while (at < d.fractionEnd && !restNonzero) restNonzero = d.Take(at) != 0;
+    const bool roundUp = tenths > 5 || (tenths == 5 && (restNonzero || (whole & 1) != 0));
+    return whole + (roundUp ? 1 : 0);
 }
 }  // namespace
 
@@ -117,26 +113,27 @@ unsigned ParseLevelText(std::string_view text) {
     if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
     const std::size_t afterSign = i;
 
-    Decimal mantissa;
-    while (IsDigit(at(i))) mantissa.Add(text[i++], false);
+    Digits digits{text};
+    digits.wholeBegin = i;
+    while (IsDigit(at(i))) ++i;
+    digits.wholeEnd = digits.fractionBegin = i;
     if (at(i) == '.') {
-        ++i;
-        while (IsDigit(at(i))) mantissa.Add(text[i++], true);
+        digits.fractionBegin = ++i;
+        while (IsDigit(at(i))) ++i;
     }
-    bool anyDigit = mantissa.anyDigit;
+    digits.fractionEnd = i;
+    bool anyDigit = digits.wholeEnd > digits.wholeBegin || digits.fractionEnd > digits.fractionBegin;
 
     // The exponent belongs to the number only with at least one digit.
-    std::int64_t exponent = 0;
+    std::size_t exponent = 0;
+    bool negativeExponent = false;
     if (at(i) == 'e' || at(i) == 'E') {
         std::size_t k = i + 1;
-        bool negativeExponent = false;
         if (at(k) == '+' || at(k) == '-') negativeExponent = text[k++] == '-';
         if (IsDigit(at(k))) {
             while (IsDigit(at(k))) {
-                exponent = exponent * 10 + (text[k++] - '0');
-                if (exponent > kExponentLimit) exponent = kExponentLimit;
+                exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(text[k++] - '0'));
             }
-            if (negativeExponent) exponent = -exponent;
             anyDigit = true;
             i = k;
         }
@@ -147,7 +144,7 @@ unsigned ParseLevelText(std::string_view text) {
     // More follows the number, and the number has no digit to go by.
     if (i < text.size() && !anyDigit) return kDefaultLevel;
     if (negative) return 0;
-    return ClampedRoundedLevel(mantissa, mantissa.scale + exponent);
+    return ClampedRoundedLevel(digits, exponent, negativeExponent);
 }
 
 LevelLine FormatLevelLine(unsigned level) {

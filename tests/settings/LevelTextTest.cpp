@@ -49,6 +49,7 @@ TEST(LevelTextTest, ConformingNumbersTakeTheirValueRoundedHalfToEven) {
         {"52.6", 53},
         {"254.5", 254},
         {"0.5", 0},
+        {"0.6", 1},
         {"1.5", 2},
         {".5", 0},
         {"5.", 5},
@@ -59,6 +60,9 @@ TEST(LevelTextTest, ConformingNumbersTakeTheirValueRoundedHalfToEven) {
         {"15E-1", 2},
         {"0.0052e+4", 52},
         {"52e0", 52},
+        {"25.45E1", 254},    // the tie lies past the point
+        {"0.02545e4", 254},  // and past zeros that only move the point
+        {"2.5e2", 250},      // the exponent goes past the last digit
         // numbers without a digit before the exponent are zero
         {".", 0},
         {"e5", 0},
@@ -151,8 +155,26 @@ TEST(LevelTextTest, LongTextsAreReadExactly) {
         {std::string(500, '9'), 255},
         {"-" + std::string(500, '9'), 0},
         {std::string(500, ' ') + "7", 7},
+        {"1e18446744073709551616", 255},  // 2^64: any unsigned count wraps to zero
+        {"1e-18446744073709551616", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseLevelText(c.text), c.level) << c.text;
+}
+
+// A long run of digits and an exponent as large cancel out, however long.
+TEST(LevelTextTest, TextsOfMillionsOfCharactersAreReadExactly) {
+    const std::string zeros(2000000, '0');
+    const struct {
+        std::string text;
+        unsigned level;
+        const char* what;
+    } cases[] = {
+        {"52" + zeros + "e-2000000", 52, "52 and two million zeros, e-2000000"},
+        {"0." + zeros + "52e2000002", 52, "0., two million zeros, 52e2000002"},
+        {"0." + zeros + "2545e2000003", 254, "0., two million zeros, 2545e2000003"},
+        {"0." + zeros + "25451e2000003", 255, "0., two million zeros, 25451e2000003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseLevelText(c.text), c.level) << c.what;
 }
 
 TEST(LevelTextTest, HowTheFileIsSplitIntoBlocksChangesNothing) {
