@@ -109,35 +109,30 @@ build_fuzz() {
     cmake --build "$FUZZ_BUILD" -j 8
 }
 
-# The first free X display number from 90 on.
-free_display() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    printf '%s\n' "$n"
-}
-
 XVFB_PID=
 KEEPER_PID=
 
-# A virtual screen of 1024 x 768 on the first free display; another run that
-# took the same number a moment earlier makes Xvfb exit, and the next is tried.
-# Xvfb gets a session of its own, or a Ctrl+C in the terminal would end it
-# before the script could close what runs on it; stop_wine ends it.
+# A virtual screen of 1024 x 768 on a display that Xvfb picks itself and
+# names once it accepts connections (-displayfd), so that runs starting at
+# the same moment can never share one. Xvfb gets a session of its own, or a
+# Ctrl+C in the terminal would end it before the script could close what
+# runs on it; stop_wine ends it.
 start_xvfb() {
-    local n
-    n=$(free_display)
-    for _ in $(seq 20); do
-        setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        n=$((n + 1 + RANDOM % 10))
+    local named n
+    named=$(mktemp)
+    setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        n=$(head -n 1 "$named")
+        if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+            rm -f "$named"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$named"
     log "Xvfb did not start"
     return 1
 }
