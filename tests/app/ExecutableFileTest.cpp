@@ -101,6 +101,12 @@ TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
 }
 
+// One stray reference, such as the library's __cxa_pure_virtual or its
+// operator new, pulls in the C++ run-time: some 150 KB.
+TEST(ExecutableFileTest, CarriesNoCxxRunTime) {
+    EXPECT_LE(FileBytes(VitrellExe()).size(), 40u * 1024);
+}
+
 BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {
     reinterpret_cast<std::set<WORD>*>(param)->insert(language);
     return TRUE;
