@@ -19,3 +19,10 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
+
+// A call through an unfinished object's vtable. The library's version would
+// bring the C++ run-time's terminate path; this one ends the process, as
+// abort would, with its exit code.
+extern "C" [[noreturn]] void __cxa_pure_virtual() {
+    ExitProcess(3);
+}

@@ -71,7 +71,7 @@ private:
 
     std::array<std::unique_ptr<Component>, kMaxRegistered> registered_{};
     int registeredCount_ = 0;
-    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_{};
+    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_;  // no braces, as Window::children_
     int menuCount_ = 0;
     WORD nextCommandId_ = 4096;
     SIZE fixedSize_{};

@@ -1,4 +1,4 @@
-#include "Texts.h"
+#include "app/Texts.h"
 
 #include "BuildSettings.h"
 

@@ -66,7 +66,9 @@ protected:
 private:
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    std::array<std::unique_ptr<Control>, kMaxChildren> children_{};
+    // Each starts empty. No braces: with them clang would need Control's
+    // destructor in every constructor, where Control is incomplete.
+    std::array<std::unique_ptr<Control>, kMaxChildren> children_;
     int childCount_ = 0;
     std::array<MessageWatcher*, kMaxWatchers> watchers_{};
 };

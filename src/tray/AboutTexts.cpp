@@ -5,8 +5,8 @@
 #include "BuildSettings.h"
 #include "app/Texts.h"
 
-// The build settings in UTF-8 are never shorter than in Windows-1251, so
-// no build's credit line (a lead of 7, a gap of 25) is ever cut.
+// BuildSettings.h holds the build settings in Windows-1251, as the about box
+// shows them, so no build's credit line (a lead of 7, a gap of 25) is ever cut.
 static_assert(7 + sizeof(VITRELL_AUTHOR_NAME) + 25 + sizeof(VITRELL_HOME_PAGE_HOST) <= kComposedTextCapacity,
               "VITRELL_AUTHOR_NAME and VITRELL_HOME_PAGE_HOST are too long for the about box");
 

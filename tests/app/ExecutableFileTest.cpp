@@ -176,6 +176,12 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
 }
 
+// One stray reference, such as the library's __cxa_pure_virtual or its
+// operator new, pulls in the C++ run-time: some 150 KB.
+TEST(ExecutableFileTest, CarriesNoCxxRunTime) {
+    EXPECT_LE(FileBytes(VitrellExe()).size(), 40u * 1024);
+}
+
 BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {
     reinterpret_cast<std::set<WORD>*>(param)->insert(language);
     return TRUE;

@@ -13,3 +13,9 @@ list(APPEND VITRELL_E2E_TEST_SOURCES
   app/ExecutableTest.cpp
   app/ExecutableFileTest.cpp
 )
+
+# The build step that writes the texts in Windows-1251 runs on the build
+# machine, and so does its test.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME unit.Windows1251Test
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/windows1251_test.py ${PROJECT_SOURCE_DIR}/src/app)
