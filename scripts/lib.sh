@@ -41,6 +41,8 @@ package_group() {
     tests) printf '%s\n' \
         "googletest:$GOOGLETEST" \
         "clang:/usr/bin/clang++" \
+        "lld:/usr/bin/ld.lld" \
+        "llvm:/usr/bin/llvm-ar" \
         "libclang-rt-dev:$(fuzzer_runtime_pattern)" ;;
     pictures) printf '%s\n' \
         "xdotool:/usr/bin/xdotool" \
@@ -88,15 +90,22 @@ install_missing() {
 # the tests need, the tests are left out of the build. The presets are found
 # from the root, wherever the script was started.
 build() {
-    log "building"
-    local configure=(--preset mingw)
+    build_with mingw "$@"
+}
+
+# build_with PRESET [target...]: the build of one compiler's preset.
+build_with() {
+    local preset=$1
+    shift
+    log "building with $preset"
+    local configure=(--preset "$preset")
     [ -e "$GOOGLETEST" ] || configure+=(-DBUILD_TESTING=OFF)
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
     (
         cd "$ROOT"
         cmake "${configure[@]}" >/dev/null
-        cmake --build --preset mingw "${targets[@]}"
+        cmake --build --preset "$preset" "${targets[@]}"
     )
 }
 
@@ -187,13 +196,19 @@ start_wine() {
     KEEPER_PID=$!
 }
 
-stop_wine() {
+# Ends the Wine of start_wine; the display stays.
+end_wine() {
     if [ -n "$KEEPER_PID" ]; then kill -- "-$KEEPER_PID" 2>/dev/null || true; fi
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
+    KEEPER_PID=''
+}
+
+stop_wine() {
+    end_wine
     # Waited for, so that its display is free once the script has ended.
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
     fi
-    KEEPER_PID='' XVFB_PID=''
+    XVFB_PID=''
 }
