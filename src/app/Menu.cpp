@@ -6,7 +6,14 @@
 #include "MainWindow.h"
 #include "OffScreen.h"
 
-SystemMetricQuery QuerySystemMetric = &GetSystemMetrics;
+namespace {
+// The seam starts at a function of the program's own: clang reads an imported
+// function's address from the import table at run time, and nothing runs
+// initializers before the entry point (constinit keeps it so).
+int WINAPI SystemMetric(int index) { return GetSystemMetrics(index); }
+}  // namespace
+
+constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
 
 Menu::Menu(MainWindow& owner, bool menuBar)
     : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}

@@ -7,7 +7,14 @@
 
 HWND CurrentForeground = nullptr;
 HWND PreviousForeground = nullptr;
-ForegroundQuery QueryForeground = &GetForegroundWindow;
+namespace {
+// The seam starts at a function of the program's own: clang reads an imported
+// function's address from the import table at run time, and nothing runs
+// initializers before the entry point (constinit keeps it so).
+HWND WINAPI ForegroundWindow() { return GetForegroundWindow(); }
+}  // namespace
+
+constinit ForegroundQuery QueryForeground = &ForegroundWindow;
 
 namespace {
 // The buffer is longer than any of the area's class names by more than one

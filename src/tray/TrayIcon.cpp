@@ -9,7 +9,14 @@
 // The first version of the structure: no later fields, no newer behaviour.
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
 
-ProcedureLookup LookUpProcedure = &GetProcAddress;
+namespace {
+// The seam starts at a function of the program's own: clang reads an imported
+// function's address from the import table at run time, and nothing runs
+// initializers before the entry point (constinit keeps it so).
+FARPROC WINAPI ProcedureAddress(HMODULE module, LPCSTR name) { return GetProcAddress(module, name); }
+}  // namespace
+
+constinit ProcedureLookup LookUpProcedure = &ProcedureAddress;
 
 namespace {
 // Windows 7 and later, and Vista's process-wide form; neither is imported,
