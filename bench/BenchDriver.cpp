@@ -13,6 +13,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@ struct Program {
     std::string label;
     std::string path;
     unsigned long long bytes = 0;
+    unsigned long codeBytes = 0;
     std::vector<double> startupMs, workingSetKiB, privateKiB, idleCpuMs;
 };
 
@@ -258,6 +260,34 @@ void PrintSpread(const char* what, const char* format, const std::vector<Program
     std::printf("\n");
 }
 
+// The bytes of code in an executable: the sections that hold code, as loaded.
+// With no run-time linked in, this is what the compiler made of the program.
+bool CodeBytes(const std::string& path, unsigned long& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    std::vector<char> image(GetFileSize(file, nullptr));
+    DWORD got = 0;
+    const bool read = ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) &&
+                      got == image.size();
+    CloseHandle(file);
+    if (!read || image.size() < sizeof(IMAGE_DOS_HEADER)) return false;
+    IMAGE_DOS_HEADER dos;
+    std::memcpy(&dos, image.data(), sizeof dos);
+    const size_t at = static_cast<size_t>(dos.e_lfanew);
+    IMAGE_NT_HEADERS32 nt;
+    if (dos.e_magic != IMAGE_DOS_SIGNATURE || at + sizeof nt > image.size()) return false;
+    std::memcpy(&nt, image.data() + at, sizeof nt);
+    const size_t sections = at + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
+    bytes = 0;
+    for (size_t i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
+        IMAGE_SECTION_HEADER section;
+        if (sections + (i + 1) * sizeof section > image.size()) return false;
+        std::memcpy(&section, image.data() + sections + i * sizeof section, sizeof section);
+        if (section.Characteristics & IMAGE_SCN_CNT_CODE) bytes += section.Misc.VirtualSize;
+    }
+    return true;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: BenchDriver [--runs N] [--idle-runs N] [--idle-seconds S] LABEL=EXE LABEL=EXE "
@@ -297,6 +327,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         p.bytes = (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) | attributes.nFileSizeLow;
+        if (!CodeBytes(p.path, p.codeBytes)) {
+            std::fprintf(stderr, "not an executable: %s\n", p.path.c_str());
+            return 1;
+        }
     }
 
     TrayWatch watch;
@@ -333,13 +367,18 @@ int main(int argc, char** argv) {
     };
     auto within = [](const std::vector<double>& v, double factor) { return v[0] <= factor * v[1]; };
     std::vector<double> bytes;
-    for (const Program& p : programs) bytes.push_back(static_cast<double>(p.bytes));
+    std::vector<double> code;
+    for (const Program& p : programs) {
+        bytes.push_back(static_cast<double>(p.bytes));
+        code.push_back(static_cast<double>(p.codeBytes));
+    }
     const auto startup = medians(&Program::startupMs);
     const auto working = medians(&Program::workingSetKiB);
     const auto privates = medians(&Program::privateKiB);
     const auto idle = medians(&Program::idleCpuMs);
     const std::vector<Row> rows = {
         {"executable size (bytes)", "%.0f", bytes, "<= 2x, < 65536", within(bytes, 2.0) && bytes[0] < 65536},
+        {"code (bytes)", "%.0f", code, "-", true},
         {"start-up to tray icon (ms)", "%.1f", startup, "<= 1.25x", within(startup, 1.25)},
         {"working set at 1 s (KiB)", "%.0f", working, "-", true},
         {"private bytes at 1 s (KiB)", "%.0f", privates, "<= 1.25x", within(privates, 1.25)},

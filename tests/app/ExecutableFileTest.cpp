@@ -176,10 +176,26 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
 }
 
-// One stray reference, such as the library's __cxa_pure_virtual or its
-// operator new, pulls in the C++ run-time: some 150 KB.
-TEST(ExecutableFileTest, CarriesNoCxxRunTime) {
-    EXPECT_LE(FileBytes(VitrellExe()).size(), 40u * 1024);
+// The program's budget. One stray reference pulls in a run-time far larger:
+// the library's __cxa_pure_virtual or operator new brings the C++ run-time
+// (some 150 KB), a toolchain that links the C run-time's start-up again
+// brings that (some 10 KB).
+TEST(ExecutableFileTest, FitsItsSizeBudget) {
+    EXPECT_LE(FileBytes(VitrellExe()).size(), 24u * 1024);
+}
+
+// The program starts at its own entry point: nothing of the C run-time's
+// start-up is imported, and nothing needs the TLS callbacks only it sets up.
+TEST(ExecutableFileTest, StartsWithoutTheCRunTimesStartUp) {
+    const PeFile exe(FileBytes(VitrellExe()));
+    const std::set<std::string> msvcrt = exe.ImportedFunctions("msvcrt.dll");
+    for (const char* startUp : {"__getmainargs", "__set_app_type", "_initterm", "_cexit", "exit", "_amsg_exit",
+                                "atexit", "_onexit", "__dllonexit", "__p__acmdln", "__p__fmode", "__setusermatherr"}) {
+        EXPECT_FALSE(msvcrt.count(startUp)) << startUp << " is imported";
+    }
+    EXPECT_EQ(exe.Headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].Size, 0u);
+    EXPECT_EQ(exe.Section(".tls"), nullptr);
+    EXPECT_EQ(exe.Section(".CRT"), nullptr);
 }
 
 BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {
