@@ -34,6 +34,10 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_MODIFY) >= 1; }, 10s)) << "no icon registered";
         main_ = vitrell_.FindWindow("VitrellForm", 5s);
         ASSERT_NE(main_, nullptr);
+        // The icon comes before the rest of the set-up, the window's place
+        // among it: a message answered means the program has reached its loop.
+        DWORD_PTR answer = 0;
+        ASSERT_TRUE(SendMessageTimeoutA(main_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer));
     }
 
     // Waits for the exit while answering the program's last tray calls.
