@@ -5,7 +5,7 @@
 #include "MainWindow.h"
 #include "Menu.h"
 #include "MessageLoop.h"
-#include "Texts.h"
+#include "base/Texts.h"
 #include "ThemeSupport.h"
 #include "transparency/LevelSlider.h"
 #include "transparency/Timer.h"

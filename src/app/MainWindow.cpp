@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "Capacity.h"
-#include "Centre.h"
+#include "base/Capacity.h"
+#include "base/Centre.h"
 #include "MessageLoop.h"
 #include "Menu.h"
 

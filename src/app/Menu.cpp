@@ -1,10 +1,10 @@
 #include "Menu.h"
-#include "Capacity.h"
+#include "base/Capacity.h"
 
 #include <cstring>
 
 #include "MainWindow.h"
-#include "OffScreen.h"
+#include "base/OffScreen.h"
 
 SystemMetricQuery QuerySystemMetric = &GetSystemMetrics;
 

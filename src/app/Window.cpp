@@ -1,5 +1,5 @@
 #include "Window.h"
-#include "Capacity.h"
+#include "base/Capacity.h"
 
 #include "Controls.h"
 

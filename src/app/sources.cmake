@@ -2,11 +2,9 @@
 list(APPEND VITRELL_CORE_SOURCES
   app/Controls.cpp
   app/CreateForm1.cpp
-  app/Decimal.cpp
   app/MainWindow.cpp
   app/Menu.cpp
   app/MessageLoop.cpp
-  app/Texts.cpp
   app/ThemeSupport.cpp
   app/Window.cpp
 )

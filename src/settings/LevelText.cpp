@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/Decimal.h"
+#include "base/Decimal.h"
 
 namespace {
 constexpr char kCtrlZ = '\x1A';

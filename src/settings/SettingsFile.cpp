@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "LevelText.h"
-#include "app/Decimal.h"
+#include "base/Decimal.h"
 #include "app/Handles.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 
 FileMove MoveSettingsFile = &MoveFileExA;
 RetryPause PauseBeforeRetry = &Sleep;

@@ -4,7 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MessageLoop.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
     about.AboutTitle = ComposeAboutTitle(texts::kCaption);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BuildSettings.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 
 // BuildSettings.h holds the build settings in Windows-1251, as the about box
 // shows them, so no build's credit line (a lead of 7, a gap of 25) is ever cut.

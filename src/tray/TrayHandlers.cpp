@@ -10,7 +10,7 @@
 #include "app/Form1.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 #include "transparency/ForegroundTracker.h"
 #include "transparency/Level.h"
 #include "transparency/TrackBar.h"

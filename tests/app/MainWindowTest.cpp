@@ -12,7 +12,7 @@
 #include "app/Form1.h"
 #include "app/MainWindow.h"
 #include "app/Menu.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 #include "support/WindowTesting.h"
 #include "transparency/Timer.h"
 #include "transparency/TrackBar.h"

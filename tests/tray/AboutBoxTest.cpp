@@ -8,7 +8,7 @@
 
 #include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
 #include "support/WindowTesting.h"
 #include "tray/AboutDialog.h"
 #include "tray/TrayTesting.h"

@@ -1,4 +1,4 @@
-#include "app/OffScreen.h"
+#include "base/OffScreen.h"
 
 #include <gtest/gtest.h>
 

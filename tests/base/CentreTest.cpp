@@ -1,4 +1,4 @@
-#include "app/Centre.h"
+#include "base/Centre.h"
 
 #include <gtest/gtest.h>
 

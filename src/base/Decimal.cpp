@@ -1,4 +1,4 @@
-#include "Decimal.h"
+#include "base/Decimal.h"
 
 DecimalDigits ToDecimal(std::uint32_t value) {
     std::array<char, 10> reversed{};

@@ -1,0 +1,5 @@
+# Sources of this folder in the library shared by the product and the tests.
+list(APPEND VITRELL_CORE_SOURCES
+  base/Decimal.cpp
+  base/Texts.cpp
+)
