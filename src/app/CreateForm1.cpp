@@ -1,18 +1,18 @@
 #include <windows.h>
 
-#include "Controls.h"
-#include "Form1.h"
-#include "MainWindow.h"
-#include "Menu.h"
-#include "MessageLoop.h"
+#include "app/Form1.h"
 #include "base/Texts.h"
-#include "ThemeSupport.h"
 #include "transparency/LevelSlider.h"
-#include "transparency/Timer.h"
-#include "transparency/TrackBar.h"
 #include "tray/AboutDialog.h"
 #include "tray/AboutTexts.h"
 #include "tray/TrayIcon.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/MessageLoop.h"
+#include "window/ThemeSupport.h"
+#include "window/Timer.h"
+#include "window/TrackBar.h"
 
 Form1Holder* Form1 = nullptr;
 

@@ -1,11 +1,11 @@
 // Vitrell: makes the window the user worked in translucent from the tray.
 #include <windows.h>
 
-#include "Form1.h"
-#include "MainWindow.h"
-#include "MessageLoop.h"
+#include "app/Form1.h"
 #include "settings/RuntimeError.h"
 #include "settings/SettingsFile.h"
+#include "window/MainWindow.h"
+#include "window/MessageLoop.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const SettingsPath settings = SettingsFileInWindowsDirectory();

@@ -1,4 +1,4 @@
-#include "LevelText.h"
+#include "settings/LevelText.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "RuntimeErrorText.h"
+#include "settings/RuntimeErrorText.h"
 
 #include "base/Decimal.h"
 #include "base/Texts.h"

@@ -1,12 +1,12 @@
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <array>
 #include <utility>
 
-#include "LevelText.h"
 #include "base/Decimal.h"
-#include "app/Handles.h"
 #include "base/Texts.h"
+#include "settings/LevelText.h"
+#include "window/Handles.h"
 
 FileMove MoveSettingsFile = &MoveFileExA;
 RetryPause PauseBeforeRetry = &Sleep;

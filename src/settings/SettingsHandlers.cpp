@@ -1,8 +1,8 @@
 // The holder's operations for the stored level.
-#include "RuntimeError.h"
-#include "SettingsFile.h"
 #include "app/Form1.h"
-#include "transparency/TrackBar.h"
+#include "settings/RuntimeError.h"
+#include "settings/SettingsFile.h"
+#include "window/TrackBar.h"
 
 namespace {
 void CheckFileStep(FileResult result) {

@@ -1,4 +1,4 @@
-#include "Level.h"
+#include "transparency/Level.h"
 
 #include "base/Decimal.h"
 #include "base/Texts.h"

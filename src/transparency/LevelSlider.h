@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "TrackBar.h"
+#include "window/TrackBar.h"
 
 // Ticks below the channel, a mark at every level, a fixed-length thumb;
 // no tab stop and no tooltip.

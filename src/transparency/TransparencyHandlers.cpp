@@ -1,11 +1,11 @@
 // The holder's operations for the level and the foreground tracker.
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
-#include "ForegroundTracker.h"
-#include "Level.h"
-#include "TrackBar.h"
-#include "WindowAlpha.h"
+#include "transparency/ForegroundTracker.h"
+#include "transparency/Level.h"
+#include "transparency/WindowAlpha.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/TrackBar.h"
 
 void Form1Holder::ShowLevelPercent() {
     const PercentCaption caption = FormatPercentCaption(PercentForLevel(LevelTrackBar->Position()));

@@ -1,4 +1,4 @@
-#include "WindowAlpha.h"
+#include "transparency/WindowAlpha.h"
 
 namespace {
 using GetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF*, BYTE*, DWORD*);

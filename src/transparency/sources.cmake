@@ -3,8 +3,6 @@ list(APPEND VITRELL_CORE_SOURCES
   transparency/ForegroundTracker.cpp
   transparency/Level.cpp
   transparency/LevelSlider.cpp
-  transparency/Timer.cpp
-  transparency/TrackBar.cpp
   transparency/TransparencyHandlers.cpp
   transparency/WindowAlpha.cpp
 )

@@ -1,10 +1,10 @@
-#include "AboutDialog.h"
+#include "tray/AboutDialog.h"
 
 #include <shellapi.h>
 
-#include "app/MainWindow.h"
-#include "app/MessageLoop.h"
 #include "base/Texts.h"
+#include "window/MainWindow.h"
+#include "window/MessageLoop.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
     about.AboutTitle = ComposeAboutTitle(texts::kCaption);

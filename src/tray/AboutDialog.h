@@ -2,9 +2,9 @@
 // The shell's about box with the program's title, texts and icon.
 #include <windows.h>
 
-#include "AboutTexts.h"
-#include "app/Component.h"
-#include "app/Handles.h"
+#include "tray/AboutTexts.h"
+#include "window/Component.h"
+#include "window/Handles.h"
 
 class AboutDialog : public Component {
 public:

@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-#include "AboutDialog.h"
-#include "AboutTexts.h"
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
-#include "app/Menu.h"
 #include "base/Texts.h"
 #include "transparency/ForegroundTracker.h"
 #include "transparency/Level.h"
-#include "transparency/TrackBar.h"
 #include "transparency/WindowAlpha.h"
+#include "tray/AboutDialog.h"
+#include "tray/AboutTexts.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/TrackBar.h"
 
 namespace {
 enum TrayMenuItem { kOptions = 0, kAbout = 2, kExit = 4 };

@@ -1,10 +1,10 @@
-#include "TrayIcon.h"
+#include "tray/TrayIcon.h"
 
 #include <shellapi.h>
 
 #include <cstring>
 
-#include "app/MessageLoop.h"
+#include "window/MessageLoop.h"
 
 // The first version of the structure: no later fields, no newer behaviour.
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88);

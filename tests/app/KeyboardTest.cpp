@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/TrackBar.h"
 
 namespace {
 struct ClickCounter {

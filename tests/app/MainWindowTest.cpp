@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
-#include "app/Menu.h"
 #include "base/Texts.h"
 #include "support/WindowTesting.h"
-#include "transparency/Timer.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/Timer.h"
+#include "window/TrackBar.h"
 
 namespace {
 // Style bits every control carries.
@@ -159,20 +159,6 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     EXPECT_EQ(r.left, 2);
     EXPECT_EQ(r.top, 2);
     EXPECT_EQ(r.right - r.left, client.right - 4);
-    EXPECT_EQ(r.bottom - r.top, 103);
-}
-
-TEST(GroupBoxAlignmentTest, FollowsTheParentsClientWidth) {
-    MainWindow window("alignment test", nullptr, 322, 176);
-    GroupBox& group = window.CreateChild<GroupBox>("group");
-    group.AlignTop(2, 103);
-
-    SetWindowPos(window.Handle(), nullptr, 0, 0, 400, 176, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
-    GetClientRect(window.Handle(), &client);
-    const RECT r = RectInParent(group.Handle());
-    EXPECT_EQ(r.left, 2);
-    EXPECT_EQ(r.right, client.right - 2);
     EXPECT_EQ(r.bottom - r.top, 103);
 }
 

@@ -10,12 +10,12 @@
 #include <thread>
 
 #include "app/Form1.h"
-#include "app/MessageLoop.h"
 #include "settings/SettingsTesting.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayTesting.h"
+#include "window/MessageLoop.h"
+#include "window/TrackBar.h"
 
 namespace {
 // Ends a message loop that does not end by itself, so that a failing test

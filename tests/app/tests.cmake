@@ -1,7 +1,7 @@
 # Test sources of this folder, by layer (see ../CMakeLists.txt).
 list(APPEND VITRELL_WINDOW_TEST_SOURCES
   app/MainWindowTest.cpp
-  app/LifecycleTest.cpp
+  app/FormLifecycleTest.cpp
   app/KeyboardTest.cpp
   app/ModalCloseTest.cpp
 )

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTesting.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/TrackBar.h"
 
 namespace {
 using Names = std::vector<std::string>;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "app/Handles.h"
 #include "support/WindowTesting.h"
 #include "tray/ShellTrayDouble.h"
+#include "window/Handles.h"
 
 namespace {
 using namespace transparency_test;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/Controls.h"
-#include "transparency/TrackBar.h"
+#include "window/Controls.h"
+#include "window/TrackBar.h"
 
 namespace transparency_test {
 TempSettings::TempSettings() {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Form1.h"
-#include "app/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace transparency_test {
 // A settings path in a directory of the test's own; the file does not exist

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "app/Handles.h"
 #include "support/WindowTesting.h"
+#include "window/Handles.h"
 
 namespace {
 using namespace transparency_test;

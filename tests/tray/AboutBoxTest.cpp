@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
 #include "base/Texts.h"
 #include "support/WindowTesting.h"
 #include "tray/AboutDialog.h"
 #include "tray/TrayTesting.h"
+#include "window/Controls.h"
 
 namespace {
 // Wine's about box: the whole first text in the control with identifier 100

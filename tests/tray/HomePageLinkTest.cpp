@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayTesting.h"
+#include "window/Controls.h"
 
 namespace {
 constexpr char kCommandKey[] = "http\\shell\\open\\command";

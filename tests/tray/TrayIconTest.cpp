@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "app/MessageLoop.h"
 #include "support/WindowTesting.h"
 #include "transparency/ForegroundTracker.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayTesting.h"
+#include "window/MessageLoop.h"
+#include "window/TrackBar.h"
 
 namespace {
 constexpr UINT kCallback = 0xB008;

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/Menu.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayTesting.h"
+#include "window/Controls.h"
+#include "window/Menu.h"
 
 namespace {
 // Access letters as the keyboard types them.

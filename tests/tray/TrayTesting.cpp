@@ -6,7 +6,7 @@
 #include "app/Form1.h"
 #include "support/WindowTesting.h"
 #include "transparency/ForegroundTracker.h"
-#include "transparency/Timer.h"
+#include "window/Timer.h"
 
 namespace {
 constexpr char kWorkClass[] = "VitrellTestWorkWindow";

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/MainWindow.h"
 #include "tray/ShellTrayDouble.h"
+#include "window/MainWindow.h"
 
 // A plain visible top-level window of the test, such as another program's.
 class WorkWindow {

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "Handles.h"
+#include "window/Handles.h"
 
 class Control;
 

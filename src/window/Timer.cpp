@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "window/Timer.h"
 
 Timer::Timer(Window& owner, UINT intervalMs) : owner_(owner), interval_(intervalMs) {
     owner_.AddWatcher(*this);

@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "Component.h"
-#include "Event.h"
-#include "Handles.h"
-#include "Window.h"
+#include "window/Component.h"
+#include "window/Event.h"
+#include "window/Handles.h"
+#include "window/Window.h"
 
 class Menu;
 

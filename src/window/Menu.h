@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "Event.h"
-#include "Handles.h"
+#include "window/Event.h"
+#include "window/Handles.h"
 
 class MainWindow;
 

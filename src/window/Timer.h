@@ -3,9 +3,9 @@
 // whose WM_TIMER messages it picks out of the owner's message stream.
 #include <windows.h>
 
-#include "app/Component.h"
-#include "app/Event.h"
-#include "app/Window.h"
+#include "window/Component.h"
+#include "window/Event.h"
+#include "window/Window.h"
 
 class Timer : public Component, private MessageWatcher {
 public:

@@ -1,4 +1,4 @@
-#include "ThemeSupport.h"
+#include "window/ThemeSupport.h"
 
 #include <windows.h>
 #include <commctrl.h>

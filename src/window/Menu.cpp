@@ -1,10 +1,10 @@
-#include "Menu.h"
-#include "base/Capacity.h"
+#include "window/Menu.h"
 
 #include <cstring>
 
-#include "MainWindow.h"
+#include "base/Capacity.h"
 #include "base/OffScreen.h"
+#include "window/MainWindow.h"
 
 SystemMetricQuery QuerySystemMetric = &GetSystemMetrics;
 

@@ -1,7 +1,7 @@
-#include "Window.h"
-#include "base/Capacity.h"
+#include "window/Window.h"
 
-#include "Controls.h"
+#include "base/Capacity.h"
+#include "window/Controls.h"
 
 Window::Window() = default;
 

@@ -1,9 +1,9 @@
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 #include "base/Capacity.h"
 #include "base/Centre.h"
-#include "MessageLoop.h"
-#include "Menu.h"
+#include "window/Menu.h"
+#include "window/MessageLoop.h"
 
 namespace {
 // A form's default style with the system's own clipping of children.

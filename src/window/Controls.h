@@ -3,8 +3,8 @@
 // hand each notification back to the control that sent it.
 #include <windows.h>
 
-#include "Event.h"
-#include "Window.h"
+#include "window/Event.h"
+#include "window/Window.h"
 
 struct Placement {
     int x, y, width, height;

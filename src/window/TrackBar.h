@@ -2,7 +2,7 @@
 // The common-controls trackbar as a child control with a scroll event.
 #include <windows.h>
 
-#include "app/Controls.h"
+#include "window/Controls.h"
 
 class TrackBar : public Control {
 public:

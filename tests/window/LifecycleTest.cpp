@@ -1,5 +1,5 @@
-// Closing, the message loop and the order in which the main window frees
-// what it owns, inside the test process.
+// Closing, the message loop and the order in which a main window frees what
+// it owns, inside the test process.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Component.h"
-#include "app/Controls.h"
-#include "app/Form1.h"
-#include "app/MainWindow.h"
-#include "app/Menu.h"
-#include "app/MessageLoop.h"
 #include "support/WindowTesting.h"
+#include "window/Component.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/MessageLoop.h"
 
 namespace {
 // Counts the quits that reach the queue, taking everything else away.
@@ -66,27 +65,6 @@ TEST(CloseTest, RefusedCloseStaysBoundAndPostsNoQuit) {
     EXPECT_EQ(TakeQuitMessages(), 0);
     SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(recorder.calls, 2);
-}
-
-TEST(CloseTest, CloseOfTheBuiltFormKeepsItAsItWasUntilTheLoopEnds) {
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::Form1Close>(form->OnClose, Form1));
-    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
-    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
-    PumpMessages();
-    EXPECT_FALSE(form->OnClose.IsBound());
-    EXPECT_TRUE(IsWindow(form->Handle()));
-    EXPECT_FALSE(IsWindowVisible(form->Handle()));
-}
-
-TEST(SessionTest, EndOfSessionThatIsCalledOffChangesNothing) {
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
-    // The default procedure answers the question: the program never objects.
-    EXPECT_NE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0), 0);
-    SendMessageA(form->Handle(), WM_ENDSESSION, FALSE, 0);
-    EXPECT_TRUE(IsWindow(form->Handle()));
-    EXPECT_FALSE(AppTerminated);
-    EXPECT_TRUE(form->OnClose.IsBound());
 }
 
 // Sees the main window's messages and notes the loop's state at a marker.
@@ -187,20 +165,6 @@ TEST(DestructionTest, RegisteredObjectsThenChildrenThenMenusThenTheWindow) {
     EXPECT_EQ(g_log, expected);
 }
 
-TEST(DestructionTest, BuiltFormFreesEveryControlAndMenu) {
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, nullptr);
-    const HWND main = form->Handle();
-    const HWND test = Form1->TestButton->Handle();
-    const HWND link = Form1->HomePageLabel->Handle();
-    const HMENU bar = GetMenu(main);
-    const HMENU trayMenu = Form1->TrayMenu->Handle();
-    form.reset();
-    EXPECT_FALSE(IsWindow(main));
-    EXPECT_FALSE(IsWindow(test));
-    EXPECT_FALSE(IsWindow(link));
-    EXPECT_FALSE(IsMenu(bar));
-    EXPECT_FALSE(IsMenu(trayMenu));
-}
 }  // namespace
 
 // A full table must stop the program, not hand back a control it just freed.

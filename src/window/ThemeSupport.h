@@ -1,7 +1,7 @@
 #pragma once
 // Common-controls initialisation. Together with the manifest this gives the
 // controls the visual style of the running Windows.
-#include "Component.h"
+#include "window/Component.h"
 
 class ThemeSupport : public Component {
 public:

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "window/Controls.h"
 
 Control::Control(Window& parent, const char* className, const char* caption, DWORD style, Placement place) {
     HWND hwnd = CreateWindowExA(0, className, caption, kCommonStyle | style, place.x, place.y, place.width,

@@ -1,8 +1,8 @@
-#include "MessageLoop.h"
+#include "window/MessageLoop.h"
 
 #include <windows.h>
 
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 MainWindow* AppMainWindow = nullptr;
 bool AppRunning = false;

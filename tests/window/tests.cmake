@@ -1,0 +1,5 @@
+# Test sources of this folder, by layer (see ../CMakeLists.txt).
+list(APPEND VITRELL_WINDOW_TEST_SOURCES
+  window/ControlsTest.cpp
+  window/LifecycleTest.cpp
+)
