@@ -4,5 +4,4 @@ list(APPEND VITRELL_CORE_SOURCES
   settings/RuntimeError.cpp
   settings/RuntimeErrorText.cpp
   settings/SettingsFile.cpp
-  settings/SettingsHandlers.cpp
 )

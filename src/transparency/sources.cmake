@@ -3,6 +3,5 @@ list(APPEND VITRELL_CORE_SOURCES
   transparency/ForegroundTracker.cpp
   transparency/Level.cpp
   transparency/LevelSlider.cpp
-  transparency/TransparencyHandlers.cpp
   transparency/WindowAlpha.cpp
 )

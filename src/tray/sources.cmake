@@ -2,6 +2,5 @@
 list(APPEND VITRELL_CORE_SOURCES
   tray/AboutDialog.cpp
   tray/AboutTexts.cpp
-  tray/TrayHandlers.cpp
   tray/TrayIcon.cpp
 )
