@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "TrayWatch.h"
+#include "window/Handles.h"
 
 namespace {
 BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
@@ -25,18 +26,15 @@ class TrayWatchTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(watch_.Create());
-        owner_ = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(owner_, nullptr);
+        owner_.reset(CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(owner_);
     }
-    void TearDown() override {
-        Notify(NIM_DELETE);
-        DestroyWindow(owner_);
-    }
+    void TearDown() override { Notify(NIM_DELETE); }
 
     BOOL Notify(DWORD command) {
         NOTIFYICONDATAA data{};
         data.cbSize = NOTIFYICONDATAA_V1_SIZE;
-        data.hWnd = owner_;
+        data.hWnd = owner_.get();
         data.uID = 7;
         data.uFlags = NIF_ICON | NIF_MESSAGE;
         data.uCallbackMessage = WM_APP;
@@ -45,7 +43,7 @@ protected:
     }
 
     TrayWatch watch_;
-    HWND owner_ = nullptr;
+    UniqueHwnd owner_;
 };
 
 TEST_F(TrayWatchTest, SeesTheRegistrationAndPassesItOnToTheShell) {
@@ -56,7 +54,7 @@ TEST_F(TrayWatchTest, SeesTheRegistrationAndPassesItOnToTheShell) {
 
     EXPECT_TRUE(Notify(NIM_ADD));
     EXPECT_GE(watch_.AddedAt(), start.QuadPart);
-    EXPECT_EQ(watch_.Owner(), owner_);
+    EXPECT_EQ(watch_.Owner(), owner_.get());
     EXPECT_EQ(ShellIcons(), before + 1) << "the icon did not reach the shell";
 }
 

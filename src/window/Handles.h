@@ -1,11 +1,15 @@
 #pragma once
-// One owning type per kind of Win32 handle, so that nothing leaks and the
-// order of release is the order of destruction.
+// Every Win32 handle the program holds is owned by a UniqueHandle, so that
+// nothing leaks and the order of release is the order of destruction.
 #include <windows.h>
 
+#include <cstdint>
 #include <utility>
 
-template <typename Handle, auto Release, Handle Invalid = Handle{}>
+// Owns a `Handle` and releases it with `Close`. `Invalid` is the value that
+// owns nothing; it is an integer because INVALID_HANDLE_VALUE, a cast, is no
+// constant expression.
+template <typename Handle, auto Close, std::intptr_t Invalid = 0>
 class UniqueHandle {
 public:
     UniqueHandle() = default;
@@ -19,51 +23,24 @@ public:
     }
     ~UniqueHandle() { reset(); }
 
+    static Handle InvalidValue() { return reinterpret_cast<Handle>(Invalid); }
+
     Handle get() const { return handle_; }
-    explicit operator bool() const { return handle_ != Invalid; }
+    explicit operator bool() const { return handle_ != InvalidValue(); }
 
-    Handle release() { return std::exchange(handle_, Invalid); }
-    void reset(Handle h = Invalid) {
-        Handle old = std::exchange(handle_, h);
-        if (old != Invalid) Release(old);
+    Handle release() { return std::exchange(handle_, InvalidValue()); }
+    void reset(Handle h = InvalidValue()) {
+        const Handle old = std::exchange(handle_, h);
+        if (old != InvalidValue()) Close(old);
     }
 
 private:
-    Handle handle_ = Invalid;
+    Handle handle_ = InvalidValue();
 };
 
-namespace handles_detail {
-inline void DestroyWindowHandle(HWND h) { ::DestroyWindow(h); }
-inline void DestroyMenuHandle(HMENU h) { ::DestroyMenu(h); }
-inline void DestroyIconHandle(HICON h) { ::DestroyIcon(h); }
-inline void DeleteFontHandle(HFONT h) { ::DeleteObject(h); }
-inline void CloseFileHandle(HANDLE h) { ::CloseHandle(h); }
-}  // namespace handles_detail
-
-using UniqueHwnd = UniqueHandle<HWND, handles_detail::DestroyWindowHandle>;
-using UniqueMenu = UniqueHandle<HMENU, handles_detail::DestroyMenuHandle>;
-using UniqueIcon = UniqueHandle<HICON, handles_detail::DestroyIconHandle>;
-using UniqueFont = UniqueHandle<HFONT, handles_detail::DeleteFontHandle>;
-
-// A kernel file handle, empty at INVALID_HANDLE_VALUE. That value is no
-// constant expression, so it cannot be UniqueHandle's template argument.
-class UniqueFile {
-public:
-    UniqueFile() = default;
-    explicit UniqueFile(HANDLE h) : handle_(h) {}
-    UniqueFile(const UniqueFile&) = delete;
-    UniqueFile& operator=(const UniqueFile&) = delete;
-    ~UniqueFile() { reset(); }
-
-    HANDLE get() const { return handle_; }
-    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
-    void reset() {
-        HANDLE old = release();
-        if (old != INVALID_HANDLE_VALUE) handles_detail::CloseFileHandle(old);
-    }
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
+using UniqueHwnd = UniqueHandle<HWND, &::DestroyWindow>;
+using UniqueMenu = UniqueHandle<HMENU, &::DestroyMenu>;
+using UniqueIcon = UniqueHandle<HICON, &::DestroyIcon>;
+using UniqueFont = UniqueHandle<HFONT, &::DeleteObject>;
+// A kernel file handle: CreateFile reports a failure as INVALID_HANDLE_VALUE.
+using UniqueFile = UniqueHandle<HANDLE, &::CloseHandle, -1>;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
 
 namespace {
@@ -196,28 +197,25 @@ BOOL CALLBACK AddName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        module_ = LoadLibraryExA(VitrellExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module_, nullptr) << GetLastError();
-    }
-    void TearDown() override {
-        if (module_) FreeLibrary(module_);
+        module_.reset(LoadLibraryExA(VitrellExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        ASSERT_TRUE(module_) << GetLastError();
     }
 
     // The bytes of a resource in Ukrainian, or nothing.
     std::string Resource(LPCSTR type, LPCSTR name) const {
-        HRSRC found = FindResourceExA(module_, type, name, kUkrainian);
+        HRSRC found = FindResourceExA(module_.get(), type, name, kUkrainian);
         if (!found) return {};
-        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_, found)));
-        return std::string(data, SizeofResource(module_, found));
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_.get(), found)));
+        return std::string(data, SizeofResource(module_.get(), found));
     }
 
     std::set<WORD> Languages(LPCSTR type, LPCSTR name) const {
         std::set<WORD> languages;
-        EnumResourceLanguagesA(module_, type, name, &AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+        EnumResourceLanguagesA(module_.get(), type, name, &AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
         return languages;
     }
 
-    HMODULE module_ = nullptr;
+    UniqueModule module_;
 };
 
 #pragma pack(push, 2)
@@ -240,7 +238,7 @@ std::set<std::string> IconGroupNames(HMODULE module) {
 }
 
 TEST_F(ResourcesTest, TwoIconGroupsEachOfOne32By32ImageOf16Colours) {
-    EXPECT_EQ(IconGroupNames(module_), (std::set<std::string>{"ZFORM1_MHABOUTDIALOG1", "ZFORM1_TRAYICON1"}));
+    EXPECT_EQ(IconGroupNames(module_.get()), (std::set<std::string>{"ZFORM1_MHABOUTDIALOG1", "ZFORM1_TRAYICON1"}));
     const struct {
         const char* name;
         WORD image;
@@ -305,9 +303,8 @@ TEST_F(ResourcesTest, BothImagesAreTheSamePictureOnATransparentBackground) {
 
 TEST_F(ResourcesTest, TheIconsLoadAsTheProgramLoadsThem) {
     for (const char* name : {"ZFORM1_TRAYICON1", "ZFORM1_MHABOUTDIALOG1"}) {
-        HICON icon = LoadIconA(module_, name);
-        EXPECT_NE(icon, nullptr) << name;
-        if (icon) DestroyIcon(icon);
+        const UniqueIcon icon(LoadIconA(module_.get(), name));
+        EXPECT_TRUE(icon) << name;
     }
 }
 

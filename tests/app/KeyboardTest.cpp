@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
+#include "window/Handles.h"
 #include "window/MainWindow.h"
 #include "window/TrackBar.h"
 
@@ -135,13 +136,12 @@ TEST_F(KeyboardTest, FocusComesBackToTheControlThatHadItLast) {
     Click(Test());
     ASSERT_EQ(GetFocus(), Test());
 
-    const HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(Activate(other));
+    const UniqueHwnd other(CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    ASSERT_TRUE(Activate(other.get()));
     EXPECT_NE(GetFocus(), Test());
 
     ASSERT_TRUE(Activate(Main()));
     EXPECT_EQ(GetFocus(), Test());
-    DestroyWindow(other);
 }
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "base/Texts.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayIcon.h"
 #include "window/Controls.h"
@@ -243,12 +244,10 @@ struct LabelColours {
 };
 
 LabelColours ColoursOf(HWND label) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageA(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
-    const LabelColours colours{GetTextColor(dc), GetBkColor(dc), brush};
-    DeleteDC(dc);
-    return colours;
+    const UniqueDc dc(CreateCompatibleDC(nullptr));
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(label)));
+    return LabelColours{GetTextColor(dc.get()), GetBkColor(dc.get()), brush};
 }
 
 TEST_F(FormTest, LabelsPaintOnTheButtonFaceAndOnlyTheLinkIsBlue) {

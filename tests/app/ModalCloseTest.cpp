@@ -11,6 +11,7 @@
 
 #include "app/Form1.h"
 #include "settings/SettingsTesting.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayIcon.h"
 #include "tray/TrayTesting.h"
@@ -25,23 +26,22 @@ class LoopWatchdog {
 public:
     LoopWatchdog() : thread_(GetCurrentThreadId()), stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         worker_ = std::thread([this] {
-            if (WaitForSingleObject(stop_, 20000) != WAIT_TIMEOUT) return;
+            if (WaitForSingleObject(stop_.get(), 20000) != WAIT_TIMEOUT) return;
             fired_ = true;
             do {
                 PostThreadMessageA(thread_, WM_QUIT, 0, 0);
-            } while (WaitForSingleObject(stop_, 200) == WAIT_TIMEOUT);
+            } while (WaitForSingleObject(stop_.get(), 200) == WAIT_TIMEOUT);
         });
     }
     ~LoopWatchdog() {
-        SetEvent(stop_);
+        SetEvent(stop_.get());
         worker_.join();
-        CloseHandle(stop_);
     }
     bool Fired() const { return fired_; }
 
 private:
     DWORD thread_;
-    HANDLE stop_;
+    UniqueKernelHandle stop_;
     std::atomic<bool> fired_{false};
     std::thread worker_;
 };

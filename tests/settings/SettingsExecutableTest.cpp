@@ -13,6 +13,7 @@
 
 #include "settings/SettingsTesting.h"
 #include "support/Bytes.h"
+#include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
 
 using namespace std::chrono_literals;
@@ -156,11 +157,7 @@ public:
           event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         Ask();
     }
-    ~DirectoryWatch() {
-        CancelIo(directory_);
-        CloseHandle(directory_);
-        CloseHandle(event_);
-    }
+    ~DirectoryWatch() { CancelIo(directory_.get()); }
     DirectoryWatch(const DirectoryWatch&) = delete;
     DirectoryWatch& operator=(const DirectoryWatch&) = delete;
 
@@ -169,9 +166,9 @@ public:
     // Waits for the first such change of `name`, then for any that follow.
     int PlacementsOf(const std::wstring& name) {
         int count = 0;
-        while (watching_ && WaitForSingleObject(event_, count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
+        while (watching_ && WaitForSingleObject(event_.get(), count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
             DWORD size = 0;
-            if (!GetOverlappedResult(directory_, &overlapped_, &size, FALSE) || size == 0) break;
+            if (!GetOverlappedResult(directory_.get(), &overlapped_, &size, FALSE) || size == 0) break;
             for (const char* at = buffer_;;) {
                 const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
                 const std::wstring changed(info->FileName, info->FileNameLength / sizeof(WCHAR));
@@ -188,15 +185,15 @@ public:
 
 private:
     void Ask() {
-        ResetEvent(event_);
+        ResetEvent(event_.get());
         overlapped_ = OVERLAPPED{};
-        overlapped_.hEvent = event_;
-        watching_ = ReadDirectoryChangesW(directory_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
+        overlapped_.hEvent = event_.get();
+        watching_ = ReadDirectoryChangesW(directory_.get(), buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
                                           nullptr, &overlapped_, nullptr) != FALSE;
     }
 
-    HANDLE directory_;
-    HANDLE event_;
+    UniqueFile directory_;
+    UniqueKernelHandle event_;
     OVERLAPPED overlapped_{};
     alignas(DWORD) char buffer_[16384];
     bool watching_ = false;

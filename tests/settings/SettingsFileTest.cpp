@@ -15,6 +15,7 @@
 #include "settings/SettingsTesting.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
+#include "window/Handles.h"
 #include "window/MainWindow.h"
 #include "window/TrackBar.h"
 
@@ -191,13 +192,11 @@ TEST_F(SettingsFileTest, SavingOverAFileHeldWithAllSharingSucceeds) {
 // Which file a name stands for: a replace puts another one there, a write in
 // place keeps it.
 std::optional<std::uint64_t> FileIdentity(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
-    const BOOL known = GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
-    if (!known) return std::nullopt;
+    if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }
 

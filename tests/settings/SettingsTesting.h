@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "window/Handles.h"
+
 // A fresh, empty directory under the temporary directory, removed with
 // everything in it at the end.
 class TemporaryDirectory {
@@ -38,13 +40,10 @@ void RemovePath(const std::string& path);
 class FileHold {
 public:
     FileHold(const std::string& path, DWORD access, DWORD share);
-    ~FileHold();
-    FileHold(const FileHold&) = delete;
-    FileHold& operator=(const FileHold&) = delete;
 
-    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool IsOpen() const { return static_cast<bool>(handle_); }
     void Release();
 
 private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    UniqueFile handle_;
 };

@@ -16,13 +16,9 @@ std::string VitrellExe() {
 }
 
 ChildProcess::~ChildProcess() {
-    if (info_.hProcess) {
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 99);
-            WaitForSingleObject(info_.hProcess, 5000);
-        }
-        CloseHandle(info_.hProcess);
-        CloseHandle(info_.hThread);
+    if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.get(), 99);
+        WaitForSingleObject(process_.get(), 5000);
     }
 }
 
@@ -31,16 +27,22 @@ bool ChildProcess::Start(const std::string& exe, const std::string& arguments) {
     si.cb = sizeof si;
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    return CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                          &info_) != FALSE;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &info)) {
+        return false;
+    }
+    process_.reset(info.hProcess);
+    thread_.reset(info.hThread);
+    id_ = info.dwProcessId;
+    return true;
 }
 
 DWORD ChildProcess::Wait(std::chrono::milliseconds timeout) {
-    if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process_.get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
         return STILL_ACTIVE;
     }
     DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
+    GetExitCodeProcess(process_.get(), &code);
     return code;
 }
 
@@ -68,7 +70,7 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
 HWND ChildProcess::FindWindow(const char* className, std::chrono::milliseconds timeout) const {
     const auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        Search s{info_.dwProcessId, className, nullptr};
+        Search s{id_, className, nullptr};
         EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&s));
         if (s.found || std::chrono::steady_clock::now() > end) return s.found;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "support/OwnedHandles.h"
+
 // "/a/b" as Wine's drive Z: sees it, "Z:\a\b"; other paths unchanged.
 std::string WindowsPath(const std::string& path);
 
@@ -17,8 +19,8 @@ public:
 
     // `arguments` follow the quoted exe on the command line.
     bool Start(const std::string& exe, const std::string& arguments = {});
-    DWORD Id() const { return info_.dwProcessId; }
-    HANDLE Handle() const { return info_.hProcess; }
+    DWORD Id() const { return id_; }
+    HANDLE Handle() const { return process_.get(); }
 
     // The exit code, or STILL_ACTIVE when it did not end within `timeout`.
     DWORD Wait(std::chrono::milliseconds timeout);
@@ -27,7 +29,9 @@ public:
     HWND FindWindow(const char* className, std::chrono::milliseconds timeout) const;
 
 private:
-    PROCESS_INFORMATION info_{};
+    UniqueKernelHandle process_;
+    UniqueKernelHandle thread_;
+    DWORD id_ = 0;
 };
 
 // The product under test, with its Windows path.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/OwnedHandles.h"
+
 void PumpMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -45,18 +47,22 @@ PerPixelAlphaWindow::PerPixelAlphaWindow(int left, bool drawn) : left_(left) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kPerPixelClass;
     RegisterClassA(&wc);  // once per process; later calls fail harmlessly
-    window_ = CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left, 100,
-                              kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_.reset(CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left,
+                                  100, kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                  nullptr));
     if (window_ && drawn) Draw();
 }
 
-PerPixelAlphaWindow::~PerPixelAlphaWindow() {
-    if (window_) DestroyWindow(window_);
-}
+namespace {
+struct Drawn {
+    bool ok;
+    DWORD error;
+};
 
-bool PerPixelAlphaWindow::Draw() const {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+// Half-transparent grey: alpha 0x80, premultiplied colours.
+Drawn DrawFrame(HWND window, int left) {
+    const UniqueScreenDc screen(GetDC(nullptr));
+    const UniqueDc memory(CreateCompatibleDC(screen.get()));
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = kPerPixelWidth;
@@ -65,26 +71,27 @@ bool PerPixelAlphaWindow::Draw() const {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    BOOL ok = FALSE;
-    DWORD error = GetLastError();
-    if (bitmap && bits) {
-        // Premultiplied: alpha 0x80, each colour at most that.
-        auto* pixels = static_cast<DWORD*>(bits);
-        for (int i = 0; i < kPerPixelWidth * kPerPixelHeight; ++i) pixels[i] = 0x80404040;
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        POINT place{left_, 100};
-        SIZE size{kPerPixelWidth, kPerPixelHeight};
-        POINT source{0, 0};
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        SetLastError(0);
-        ok = UpdateLayeredWindow(window_, screen, &place, &size, memory, &source, 0, &blend, ULW_ALPHA);
-        error = GetLastError();
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    SetLastError(error);
-    return ok != FALSE;
+    const UniqueBitmap bitmap(CreateDIBSection(memory.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits) return {false, GetLastError()};
+    auto* pixels = static_cast<DWORD*>(bits);
+    for (int i = 0; i < kPerPixelWidth * kPerPixelHeight; ++i) pixels[i] = 0x80404040;
+    const HGDIOBJ old = SelectObject(memory.get(), bitmap.get());
+    POINT place{left, 100};
+    SIZE size{kPerPixelWidth, kPerPixelHeight};
+    POINT source{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    SetLastError(0);
+    const BOOL ok =
+        UpdateLayeredWindow(window, screen.get(), &place, &size, memory.get(), &source, 0, &blend, ULW_ALPHA);
+    const DWORD error = GetLastError();
+    SelectObject(memory.get(), old);
+    return {ok != FALSE, error};
+}
+}  // namespace
+
+bool PerPixelAlphaWindow::Draw() const {
+    const Drawn drawn = DrawFrame(window_.get(), left_);
+    // Freeing the drawing's objects may have changed it.
+    SetLastError(drawn.error);
+    return drawn.ok;
 }

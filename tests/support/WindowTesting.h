@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Bytes.h"
+#include "window/Handles.h"
 
 // Dispatches every message waiting for this thread.
 void PumpMessages();
@@ -28,16 +29,13 @@ class PerPixelAlphaWindow {
 public:
     // With `drawn` false it is layered but has drawn no frame yet.
     explicit PerPixelAlphaWindow(int left, bool drawn = true);
-    ~PerPixelAlphaWindow();
-    PerPixelAlphaWindow(const PerPixelAlphaWindow&) = delete;
-    PerPixelAlphaWindow& operator=(const PerPixelAlphaWindow&) = delete;
 
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.get(); }
     // Draws a frame of half-transparent grey; false when the system refuses,
     // with GetLastError telling why.
     bool Draw() const;
 
 private:
-    HWND window_ = nullptr;
+    UniqueHwnd window_;
     int left_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 
 namespace {
@@ -76,10 +77,10 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
 
 TEST(LevelSliderSetupTest, CreateForm1SendsTheFiveSettingsInOrderAndRaisesNoScrollEvent) {
     TempSettings settings;
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &RecordSent, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &RecordSent, nullptr, GetCurrentThreadId()));
+    ASSERT_TRUE(hook);
     std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, settings.Path());
-    UnhookWindowsHookEx(hook);
+    hook.reset();
 
     ASSERT_GE(trackbarSettings.size(), 5u);
     const SentMessage expected[] = {

@@ -93,9 +93,10 @@ TEST(SetWindowAlphaTest, LeavesAWindowThatDrawsItsOwnAlphaDrawable) {
 TEST(SetWindowAlphaTest, ZeroAndDestroyedWindowsChangeNothingAndShowNoMessage) {
     UniqueHwnd bystander(CreateTestWindow(WS_EX_TOOLWINDOW, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "bystander"));
     ASSERT_TRUE(bystander);
-    HWND stale = CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "closed");
-    ASSERT_NE(stale, nullptr);
-    DestroyWindow(stale);
+    UniqueHwnd closed(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "closed"));
+    ASSERT_TRUE(closed);
+    const HWND stale = closed.get();
+    closed.reset();
     const DWORD bystanderBefore = ExStyle(bystander.get());
     const DWORD desktopBefore = ExStyle(GetDesktopWindow());
 

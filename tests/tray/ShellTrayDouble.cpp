@@ -45,12 +45,13 @@ ShellTrayDouble::ShellTrayDouble() {
     // Along the bottom of the screen, where a taskbar stands.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, nullptr, WS_POPUP | WS_VISIBLE, 0,
-                              height - 30, width, 30, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    window_.reset(CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, nullptr, WS_POPUP | WS_VISIBLE, 0,
+                                  height - 30, width, 30, nullptr, nullptr, GetModuleHandleA(nullptr), this));
 }
 
 ShellTrayDouble::~ShellTrayDouble() {
-    if (window_) DestroyWindow(window_);
+    // The class goes once its window has gone.
+    window_.reset();
     UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
 }
 
@@ -110,8 +111,8 @@ void ShellTrayDouble::Click(UINT downMessage, UINT upMessage) const {
 }
 
 bool ShellTrayDouble::TakeForeground() const {
-    SetForegroundWindow(window_);
-    return PumpUntil([this] { return GetForegroundWindow() == window_; });
+    SetForegroundWindow(window_.get());
+    return PumpUntil([this] { return GetForegroundWindow() == window_.get(); });
 }
 
 ShellWindowStandIn::ShellWindowStandIn(const char* className) {
@@ -124,10 +125,6 @@ ShellWindowStandIn::ShellWindowStandIn(const char* className) {
     // Above the taskbar's right end, where the overflow area opens.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    window_ = CreateWindowExA(WS_EX_TOOLWINDOW, className, nullptr, WS_POPUP | WS_VISIBLE, width - 160, height - 130,
-                              150, 90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-}
-
-ShellWindowStandIn::~ShellWindowStandIn() {
-    if (window_) DestroyWindow(window_);
+    window_.reset(CreateWindowExA(WS_EX_TOOLWINDOW, className, nullptr, WS_POPUP | WS_VISIBLE, width - 160,
+                                  height - 130, 150, 90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
 }

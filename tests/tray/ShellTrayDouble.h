@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "window/Handles.h"
+
 struct TrayCall {
     DWORD command = 0;  // NIM_ADD, NIM_MODIFY, NIM_DELETE
     HWND owner = nullptr;
@@ -33,7 +35,7 @@ public:
     ShellTrayDouble(const ShellTrayDouble&) = delete;
     ShellTrayDouble& operator=(const ShellTrayDouble&) = delete;
 
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.get(); }
     const std::vector<TrayCall>& Calls() const { return calls_; }
     int Count(DWORD command) const;
     // The most recent NIM_ADD; its owner, identifier and message are where
@@ -59,7 +61,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Record(const COPYDATASTRUCT& data);
 
-    HWND window_ = nullptr;
+    UniqueHwnd window_;
     std::vector<TrayCall> calls_;
 };
 
@@ -72,12 +74,9 @@ private:
 class ShellWindowStandIn {
 public:
     explicit ShellWindowStandIn(const char* className);
-    ~ShellWindowStandIn();
-    ShellWindowStandIn(const ShellWindowStandIn&) = delete;
-    ShellWindowStandIn& operator=(const ShellWindowStandIn&) = delete;
 
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.get(); }
 
 private:
-    HWND window_ = nullptr;
+    UniqueHwnd window_;
 };

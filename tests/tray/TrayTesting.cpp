@@ -46,17 +46,13 @@ WorkWindow::WorkWindow(int left) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = kWorkClass;
     RegisterClassA(&wc);  // once per process; later calls fail harmlessly
-    window_ = CreateWindowExA(0, kWorkClass, "work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 100, 240, 160, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
-}
-
-WorkWindow::~WorkWindow() {
-    if (window_) DestroyWindow(window_);
+    window_.reset(CreateWindowExA(0, kWorkClass, "work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 100, 240, 160,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
 }
 
 bool WorkWindow::Activate() const {
-    SetForegroundWindow(window_);
-    return PumpUntil([this] { return GetForegroundWindow() == window_; });
+    SetForegroundWindow(window_.get());
+    return PumpUntil([this] { return GetForegroundWindow() == window_.get(); });
 }
 
 std::optional<int> LayeredAlpha(HWND window) {

@@ -12,21 +12,19 @@
 #include <string>
 
 #include "tray/ShellTrayDouble.h"
+#include "window/Handles.h"
 #include "window/MainWindow.h"
 
 // A plain visible top-level window of the test, such as another program's.
 class WorkWindow {
 public:
     explicit WorkWindow(int left);
-    ~WorkWindow();
-    WorkWindow(const WorkWindow&) = delete;
-    WorkWindow& operator=(const WorkWindow&) = delete;
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.get(); }
     // Makes it the foreground window, as the user's click into it does.
     bool Activate() const;
 
 private:
-    HWND window_ = nullptr;
+    UniqueHwnd window_;
 };
 
 // The constant alpha of a layered window, or nothing when it is not layered.

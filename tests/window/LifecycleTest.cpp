@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "window/Component.h"
 #include "window/Controls.h"
@@ -149,10 +150,10 @@ TEST(DestructionTest, RegisteredObjectsThenChildrenThenMenusThenTheWindow) {
     form->CreateChild<Label>("second child", 0, Placement{20, 0, 10, 10});
     ASSERT_EQ(GetMenu(main), g_menuBar);
 
-    const HHOOK hook = SetWindowsHookExA(WH_CBT, &RecordDestruction, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
+    UniqueHook hook(SetWindowsHookExA(WH_CBT, &RecordDestruction, nullptr, GetCurrentThreadId()));
+    ASSERT_TRUE(hook);
     form.reset();
-    UnhookWindowsHookEx(hook);
+    hook.reset();
 
     EXPECT_FALSE(IsWindow(main));
     EXPECT_FALSE(IsMenu(g_menuBar));
