@@ -1,6 +1,6 @@
 # The benchmark's view of the notification area, checked against real tray
 # calls; read by the tests' directory. The benchmark itself is no test.
-vitrell_test_executable(bench_tests
+vitrell_test_program(bench_tests
   ${CMAKE_CURRENT_LIST_DIR}/TrayWatchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrayWatch.cpp
 )

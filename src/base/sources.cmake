@@ -1,5 +1,0 @@
-# Sources of this folder in the library shared by the product and the tests.
-list(APPEND VITRELL_CORE_SOURCES
-  base/Decimal.cpp
-  base/Texts.cpp
-)
