@@ -6,20 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WindowTesting.h"
 #include "TrayWatch.h"
 #include "window/Handles.h"
 
 namespace {
-BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
 // Icons shown by Wine's own notification area.
-int ShellIcons() {
-    int count = 0;
-    EnumChildWindows(FindWindowA("__winex11_standalone_tray", nullptr), CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
+std::size_t ShellIcons() {
+    const HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
+    return WindowsWhere(WindowSet::Below(tray), [](HWND) { return true; }).size();
 }
 
 class TrayWatchTest : public testing::Test {
@@ -47,7 +42,7 @@ protected:
 };
 
 TEST_F(TrayWatchTest, SeesTheRegistrationAndPassesItOnToTheShell) {
-    const int before = ShellIcons();
+    const std::size_t before = ShellIcons();
     watch_.Expect(GetCurrentProcessId());
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);

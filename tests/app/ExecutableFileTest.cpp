@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/Files.h"
 #include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
 
@@ -20,9 +19,9 @@ namespace {
 constexpr WORD kUkrainian = MAKELANGID(LANG_UKRAINIAN, SUBLANG_DEFAULT);
 static_assert(kUkrainian == 0x0422);
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The file's bytes; none when it cannot be read.
+std::string BytesOf(const std::string& path) {
+    return FileBytes(path).value_or(std::string());
 }
 
 template <typename T>
@@ -119,7 +118,7 @@ private:
 };
 
 TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
-    const PeFile exe(FileBytes(VitrellExe()));
+    const PeFile exe(BytesOf(VitrellExe()));
     EXPECT_EQ(exe.Headers().Signature, IMAGE_NT_SIGNATURE);
     EXPECT_EQ(exe.Headers().FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
     EXPECT_EQ(exe.Headers().OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
@@ -130,7 +129,7 @@ TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
 // controls, follow the versions the program states. A time stamp would make
 // every build differ; a debug directory would carry another and a path.
 TEST(ExecutableFileTest, StatesVersion4AndCarriesNoTime) {
-    const IMAGE_NT_HEADERS32 headers = PeFile(FileBytes(VitrellExe())).Headers();
+    const IMAGE_NT_HEADERS32 headers = PeFile(BytesOf(VitrellExe())).Headers();
     const IMAGE_OPTIONAL_HEADER32& optional = headers.OptionalHeader;
     const struct {
         const char* field;
@@ -149,7 +148,7 @@ TEST(ExecutableFileTest, StatesVersion4AndCarriesNoTime) {
 
 // The loader may put the program anywhere and keeps its data from running.
 TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
-    const PeFile exe(FileBytes(VitrellExe()));
+    const PeFile exe(BytesOf(VitrellExe()));
     const IMAGE_NT_HEADERS32& headers = exe.Headers();
     EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
     EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
@@ -163,7 +162,7 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll",
                                           "msvcrt.dll",   "shell32.dll", "user32.dll"};
-    const std::set<std::string> imported = PeFile(FileBytes(VitrellExe())).ImportedLibraries();
+    const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
 }
@@ -171,7 +170,7 @@ TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
 // Systems before Vista have no message filters: a direct call would keep the
 // program from loading there, so it looks them up instead.
 TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
-    const std::set<std::string> user32 = PeFile(FileBytes(VitrellExe())).ImportedFunctions("user32.dll");
+    const std::set<std::string> user32 = PeFile(BytesOf(VitrellExe())).ImportedFunctions("user32.dll");
     EXPECT_TRUE(user32.count("TrackPopupMenu")) << "the import table was not read";
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilter"));
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
@@ -180,7 +179,7 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
 // One stray reference, such as the library's __cxa_pure_virtual or its
 // operator new, pulls in the C++ run-time: some 150 KB.
 TEST(ExecutableFileTest, CarriesNoCxxRunTime) {
-    EXPECT_LE(FileBytes(VitrellExe()).size(), 40u * 1024);
+    EXPECT_LE(BytesOf(VitrellExe()).size(), 40u * 1024);
 }
 
 BOOL CALLBACK AddLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR param) {
@@ -311,7 +310,7 @@ TEST_F(ResourcesTest, TheIconsLoadAsTheProgramLoadsThem) {
 TEST_F(ResourcesTest, ManifestIsTheSourceFileByteForByte) {
     EXPECT_EQ(Languages(RT_MANIFEST, MAKEINTRESOURCEA(1)), std::set<WORD>{kUkrainian});
     const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEA(1));
-    EXPECT_EQ(manifest, FileBytes(WindowsPath(VITRELL_MANIFEST_SOURCE)));
+    EXPECT_EQ(manifest, BytesOf(WindowsPath(VITRELL_MANIFEST_SOURCE)));
 
     EXPECT_EQ(manifest.size(), 681u);
     EXPECT_NE(manifest.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";

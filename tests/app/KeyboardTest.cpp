@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Form1.h"
+#include "support/TestWindows.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -58,11 +59,6 @@ protected:
         ASSERT_TRUE(Activate(Main()));
     }
     void TearDown() override { form_.reset(); }
-
-    static bool Activate(HWND window) {
-        SetForegroundWindow(window);
-        return PumpUntil([&] { return GetForegroundWindow() == window && GetActiveWindow() == window; });
-    }
 
     HWND Main() const { return form_->Handle(); }
     HWND Test() const { return Form1->TestButton->Handle(); }
@@ -136,8 +132,7 @@ TEST_F(KeyboardTest, FocusComesBackToTheControlThatHadItLast) {
     Click(Test());
     ASSERT_EQ(GetFocus(), Test());
 
-    const UniqueHwnd other(CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+    const UniqueHwnd other = CreateTestWindow("other", 0);
     ASSERT_TRUE(Activate(other.get()));
     EXPECT_NE(GetFocus(), Test());
 

@@ -23,16 +23,6 @@ namespace {
 // Style bits every control carries.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool SameText(const std::string& a, const char* b) {
-    return lstrcmpiA(a.c_str(), b) == 0;
-}
-
 class FormTest : public testing::Test {
 protected:
     // No settings path: the level is neither loaded nor saved.
@@ -49,7 +39,7 @@ TEST_F(FormTest, MainWindowIsAHiddenTopLevelWindowWithOnlyTheCloseBox) {
     PumpMessages();
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(ClassOf(Main()), "VitrellForm");
-    EXPECT_EQ(WindowTextA(Main()), "Vitrell v1.0");
+    EXPECT_EQ(TextOf(Main()), "Vitrell v1.0");
     EXPECT_EQ(GetParent(Main()), nullptr);
     EXPECT_EQ(GetWindow(Main(), GW_OWNER), nullptr);
 
@@ -128,10 +118,10 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
     ASSERT_NE(control, nullptr);
     const HWND parent = c.inGroupBox ? Form1->TransparencyGroupBox->Handle() : Main();
 
-    EXPECT_TRUE(SameText(ClassOf(control), c.className)) << ClassOf(control);
+    EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
     const std::string caption = c.caption ? c.caption : texts::kHomePageHost;
-    EXPECT_EQ(Escaped(WindowTextA(control)), Escaped(caption));
+    EXPECT_EQ(Escaped(TextOf(control)), Escaped(caption));
 
     const RECT r = RectInParent(control);
     EXPECT_EQ(r.left, c.place.x);
@@ -149,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlTest, testing::ValuesIn(kControls),
 TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     const HWND group = Form1->TransparencyGroupBox->Handle();
     ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(SameText(ClassOf(group), "Button"));
+    EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
-    EXPECT_EQ(Escaped(WindowTextA(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
+    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
 
     RECT client{};
@@ -166,12 +156,12 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
 TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
     const HWND slider = Form1->LevelTrackBar->Handle();
     ASSERT_NE(slider, nullptr);
-    EXPECT_TRUE(SameText(ClassOf(slider), TRACKBAR_CLASSA));
+    EXPECT_TRUE(IsClass(slider, TRACKBAR_CLASSA));
     EXPECT_EQ(GetParent(slider), Form1->TransparencyGroupBox->Handle());
     const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
     EXPECT_EQ(style & kChild, kChild);
     EXPECT_EQ(style & TBS_VERT, 0u);
-    EXPECT_EQ(WindowTextA(slider), "");
+    EXPECT_EQ(TextOf(slider), "");
 
     const RECT r = RectInParent(slider);
     EXPECT_EQ(r.left, 4);
@@ -202,7 +192,7 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
-                    << Escaped(WindowTextA(children[i])) << " and " << Escaped(WindowTextA(children[j]));
+                    << Escaped(TextOf(children[i])) << " and " << Escaped(TextOf(children[j]));
             }
         }
     }
@@ -262,9 +252,9 @@ TEST_F(FormTest, LabelsPaintOnTheButtonFaceAndOnlyTheLinkIsBlue) {
     };
     for (const auto& c : cases) {
         const LabelColours colours = ColoursOf(c.label->Handle());
-        EXPECT_EQ(colours.text, c.text) << WindowTextA(c.label->Handle());
-        EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE)) << WindowTextA(c.label->Handle());
-        EXPECT_EQ(colours.brush, face) << WindowTextA(c.label->Handle());
+        EXPECT_EQ(colours.text, c.text) << TextOf(c.label->Handle());
+        EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE)) << TextOf(c.label->Handle());
+        EXPECT_EQ(colours.brush, face) << TextOf(c.label->Handle());
     }
 }
 

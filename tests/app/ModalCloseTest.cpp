@@ -10,11 +10,12 @@
 #include <thread>
 
 #include "app/Form1.h"
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
+#include "support/ModalDriver.h"
 #include "support/OwnedHandles.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayIcon.h"
-#include "tray/TrayTesting.h"
 #include "window/MessageLoop.h"
 #include "window/TrackBar.h"
 
@@ -91,8 +92,7 @@ TEST_P(ModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
     if (loop != Loop::TrayMenu) {
         // The window's own loops need it shown and in front, as the user has it.
         form_->Show();
-        SetForegroundWindow(Main());
-        ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == Main(); }));
+        ASSERT_TRUE(Activate(Main()));
         LetFocusEventsArrive();
     }
     Form1->LevelTrackBar->SetPosition(123);

@@ -12,7 +12,7 @@
 
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -50,7 +50,7 @@ protected:
         PumpMessages();
     }
     unsigned SliderLevel() const { return Form1->LevelTrackBar->Position(); }
-    std::string PercentText() const { return WindowTextA(Form1->PercentLabel->Handle()); }
+    std::string PercentText() const { return TextOf(Form1->PercentLabel->Handle()); }
 
     std::string path_;
     std::unique_ptr<MainWindow> form_;

@@ -1,6 +1,6 @@
 #include "support/ProcessTesting.h"
 
-#include <thread>
+#include "support/WindowTesting.h"
 
 std::string WindowsPath(const std::string& path) {
     if (path.empty() || path[0] != '/') return path;
@@ -46,33 +46,23 @@ DWORD ChildProcess::Wait(std::chrono::milliseconds timeout) {
     return code;
 }
 
-namespace {
-struct Search {
-    DWORD pid;
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
-    auto* s = reinterpret_cast<Search*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char cls[128] = {};
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (pid == s->pid && lstrcmpA(cls, s->className) == 0) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-}  // namespace
-
 HWND ChildProcess::FindWindow(const char* className, std::chrono::milliseconds timeout) const {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        Search s{id_, className, nullptr};
-        EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&s));
-        if (s.found || std::chrono::steady_clock::now() > end) return s.found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const auto ofThisProcess = [this, className](HWND window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return process == id_ && IsClass(window, className);
+    };
+    HWND found = nullptr;
+    PumpUntil([&] { return (found = FindWindowWhere(WindowSet::TopLevel(), ofThisProcess)) != nullptr; }, timeout);
+    return found;
+}
+
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::string WindowsDirectory() {
+    char directory[1024] = {};
+    GetWindowsDirectoryA(directory, sizeof directory);
+    return directory;
 }

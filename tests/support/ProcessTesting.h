@@ -25,7 +25,9 @@ public:
     // The exit code, or STILL_ACTIVE when it did not end within `timeout`.
     DWORD Wait(std::chrono::milliseconds timeout);
 
-    // The first top-level window of this process with the class, or null.
+    // The first top-level window of this process with the class, or null
+    // when none came within `timeout`; this thread's messages are pumped
+    // meanwhile.
     HWND FindWindow(const char* className, std::chrono::milliseconds timeout) const;
 
 private:
@@ -36,3 +38,8 @@ private:
 
 // The product under test, with its Windows path.
 std::string VitrellExe();
+
+// Whether the tests run under Wine, in a prefix of their own that they may
+// change; on Windows the tests that write to the Windows directory skip.
+bool UnderWine();
+std::string WindowsDirectory();

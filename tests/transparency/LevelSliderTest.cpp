@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Form1.h"
 #include "FormFixture.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
@@ -16,12 +17,6 @@ namespace {
 using namespace transparency_test;
 
 class LevelSliderTest : public FormFixture {};
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
 
 TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel) {
     EXPECT_EQ(ClassOf(Slider()), "msctls_trackbar32");
@@ -76,10 +71,10 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST(LevelSliderSetupTest, CreateForm1SendsTheFiveSettingsInOrderAndRaisesNoScrollEvent) {
-    TempSettings settings;
+    TemporaryDirectory settings;
     UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &RecordSent, nullptr, GetCurrentThreadId()));
     ASSERT_TRUE(hook);
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, settings.Path());
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, (settings / "Vitrell.ini").c_str());
     hook.reset();
 
     ASSERT_GE(trackbarSettings.size(), 5u);

@@ -10,8 +10,8 @@
 
 #include "app/Form1.h"
 #include "support/OwnedHandles.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayTesting.h"
 #include "window/Controls.h"
 
 namespace {
@@ -37,7 +37,7 @@ class HomePageLinkTest : public TrayTest {
 protected:
     void SetUp() override {
         TrayTest::SetUp();
-        recordPath_ = settingsDir_ + "\\opened.txt";
+        recordPath_ = settingsDirectory_ / "opened.txt";
         HKEY created = nullptr;
         ASSERT_EQ(
             RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(HomePageLinkTest, EachClickOpensHttpAndTheHostTheLabelShows) {
     form_->Show();
-    const std::string host = WindowTextA(Form1->HomePageLabel->Handle());
+    const std::string host = TextOf(Form1->HomePageLabel->Handle());
     ASSERT_FALSE(host.empty());
 
     ClickLink();

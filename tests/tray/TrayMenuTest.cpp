@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "support/ModalDriver.h"
+#include "support/TestWindows.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayTesting.h"
 #include "window/Controls.h"
 #include "window/Menu.h"
 
@@ -252,8 +254,8 @@ TEST_F(TrayMenuTest, VisibleWindowComesToTheFrontAndStaysWhereItIs) {
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
     ASSERT_TRUE(IsWindowVisible(Main()));
     const RECT before = MainRect();
-    WorkWindow other(500);
-    ASSERT_TRUE(other.Activate());
+    const UniqueHwnd other = CreateTestWindow("work", 500);
+    ASSERT_TRUE(Activate(other.get()));
     // X reports the focus moves late; a FocusOut of the main window that came
     // during the menu would make Wine cancel it.
     LetFocusEventsArrive();
@@ -281,11 +283,9 @@ TEST_F(TrayMenuTest, HideButtonHidesTheWindowAndTheIconKeepsWorking) {
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
 
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+    EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
 }  // namespace

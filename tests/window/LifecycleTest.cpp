@@ -131,7 +131,7 @@ LRESULT CALLBACK RecordDestruction(int code, WPARAM wParam, LPARAM lParam) {
     const auto window = reinterpret_cast<HWND>(wParam);
     // The window answers for itself to the end, so even its text is still there.
     if (code == HCBT_DESTROYWND && (window == g_main || IsChild(g_main, window))) {
-        g_log.push_back("destroy " + WindowTextA(window) + MenuAlive());
+        g_log.push_back("destroy " + TextOf(window) + MenuAlive());
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -1,4 +1,4 @@
-#include "tray/ShellTrayDouble.h"
+#include "support/ShellTrayDouble.h"
 
 #include <shellapi.h>
 
@@ -111,8 +111,7 @@ void ShellTrayDouble::Click(UINT downMessage, UINT upMessage) const {
 }
 
 bool ShellTrayDouble::TakeForeground() const {
-    SetForegroundWindow(window_.get());
-    return PumpUntil([this] { return GetForegroundWindow() == window_.get(); });
+    return Activate(window_.get());
 }
 
 ShellWindowStandIn::ShellWindowStandIn(const char* className) {

@@ -1,4 +1,4 @@
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +12,7 @@ TemporaryDirectory::TemporaryDirectory() {
     std::string root = base;
     if (!root.empty() && root.back() == '\\') root.pop_back();
     for (;;) {
-        path_ = root + "\\vitrell-settings-" + std::to_string(GetCurrentProcessId()) + "-" +
+        path_ = root + "\\vitrell-test-" + std::to_string(GetCurrentProcessId()) + "-" +
                 std::to_string(GetTickCount()) + "-" + std::to_string(serial++);
         if (CreateDirectoryA(path_.c_str(), nullptr)) return;
         if (GetLastError() != ERROR_ALREADY_EXISTS) return;

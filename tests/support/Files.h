@@ -1,5 +1,5 @@
 #pragma once
-// Files and directories for the tests of the settings file.
+// Files and directories that tests make, read and hold.
 #include <windows.h>
 
 #include <optional>
@@ -8,8 +8,8 @@
 
 #include "window/Handles.h"
 
-// A fresh, empty directory under the temporary directory, removed with
-// everything in it at the end.
+// A fresh, empty directory of its own under the temporary directory,
+// removed with everything in it at the end.
 class TemporaryDirectory {
 public:
     TemporaryDirectory();
