@@ -11,14 +11,11 @@
 #include "transparency/WindowAlpha.h"
 #include "tray/AboutDialog.h"
 #include "tray/AboutTexts.h"
+#include "tray/TrayMenu.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"
 #include "window/Menu.h"
 #include "window/TrackBar.h"
-
-namespace {
-enum TrayMenuItem { kOptions = 0, kAbout = 2, kExit = 4 };
-}
 
 void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
     POINT cursor{};
@@ -36,10 +33,11 @@ void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
 
 // Runs from the message loop, after the menu has closed.
 void Form1Holder::TrayMenuClick(Menu*, int index) {
-    if (index == kOptions && !Form->IsShown()) Form->Show();
-    if (index == kAbout) MHAboutDialog1->ShowAboutBox();
+    const auto item = static_cast<TrayMenuItem>(index);
+    if (item == TrayMenuItem::kOptions && !Form->IsShown()) Form->Show();
+    if (item == TrayMenuItem::kAbout) MHAboutDialog1->ShowAboutBox();
     // Posted: the close runs once this handler has returned.
-    if (index == kExit) PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
+    if (item == TrayMenuItem::kExit) PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
 }
 
 void Form1Holder::HideButtonClick(Control*) {

@@ -7,7 +7,6 @@ namespace texts {
 const char kCaption[] = "Vitrell v1.0";
 const char kTransparencyGroup[] = "&Прозрачность";
 const char kLevelCaption[] = "Прозрачность окон:";
-const char kInitialPercent[] = "20 %";
 const char kTestButton[] = "&Test";
 const char kAboutButton[] = "About...";
 const char kHideButton[] = "Спрятать";

@@ -8,7 +8,6 @@ namespace texts {
 extern const char kCaption[];             // main window and tray tooltip
 extern const char kTransparencyGroup[];   // group box
 extern const char kLevelCaption[];        // label above the slider
-extern const char kInitialPercent[];      // percentage before any level is loaded
 extern const char kTestButton[];
 extern const char kAboutButton[];
 extern const char kHideButton[];

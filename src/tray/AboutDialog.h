@@ -8,14 +8,11 @@
 
 class AboutDialog : public Component {
 public:
-    enum class IconSource : unsigned char { None = 0, MainWindow = 1, OwnIcon = 2 };
-
     AboutDialog() = default;
 
     ComposedText AboutTitle{};
     ComposedText AboutProduct{};
     ComposedText AboutCredit{};
-    IconSource AboutIconSource = IconSource::None;
     // The component owns the icon and destroys it with itself.
     void SetAboutIcon(HICON icon) { aboutIcon_.reset(icon); }
     HICON AboutIcon() const { return aboutIcon_.get(); }
@@ -25,8 +22,6 @@ public:
     void ShowAboutBox();
 
 private:
-    HICON ChosenIcon(HWND owner) const;
-
     UniqueIcon aboutIcon_;
 };
 

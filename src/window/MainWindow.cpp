@@ -133,7 +133,7 @@ LRESULT MainWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam
 // until the message loop ends and frees it.
 LRESULT MainWindow::OnCloseRequest() {
     bool accept = true;
-    if (OnClose.IsBound()) OnClose(this, accept);
+    OnClose(this, accept);
     if (accept) {
         OnClose.Unbind();
         // A modal loop running now may take the quit for itself (Wine's menu
@@ -163,7 +163,6 @@ LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
     if (!wParam) return 0;
     OnSessionEnd(this);
     // Windows is really ending: free everything and leave from here.
-    AppRunning = false;
     AppMainWindow = nullptr;
     AppTerminated = true;
     Free();

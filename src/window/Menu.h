@@ -24,8 +24,6 @@ public:
     // "-" makes a separator, which cannot be chosen.
     void AddItem(const char* caption);
     void SetDefaultItem(int index);
-    int ItemCount() const { return count_; }
-    WORD ItemCommandId(int index) const { return ids_[index]; }
 
     // Shows the menu at a screen point and returns when it has closed; the
     // chosen item arrives later as a WM_COMMAND to the owner. A hidden owner

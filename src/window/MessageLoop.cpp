@@ -5,7 +5,6 @@
 #include "window/MainWindow.h"
 
 MainWindow* AppMainWindow = nullptr;
-bool AppRunning = false;
 bool AppTerminated = false;
 
 namespace {
@@ -24,7 +23,6 @@ void DispatchPendingMessages() {
 }  // namespace
 
 void RunMessageLoop(std::unique_ptr<MainWindow>& form) {
-    AppRunning = true;
     AppMainWindow = form.get();
     // Every system window exists already (the controls are created inside the
     // hidden main window), so nothing is shown here.
@@ -33,7 +31,6 @@ void RunMessageLoop(std::unique_ptr<MainWindow>& form) {
         DispatchPendingMessages();
     }
     AppTerminated = true;
-    AppRunning = false;
     AppMainWindow = nullptr;
     form.reset();
 }

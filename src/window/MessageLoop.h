@@ -7,8 +7,6 @@ class MainWindow;
 // The main window as the platform knows it: owner of the tray icon and of
 // the about box. Set while the program runs, cleared when it ends.
 extern MainWindow* AppMainWindow;
-// Set while the message loop runs.
-extern bool AppRunning;
 // Set once the message loop ends (WM_QUIT taken from the queue, or the main
 // window's close accepted) or Windows is ending; it stays set.
 extern bool AppTerminated;

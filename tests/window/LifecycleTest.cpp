@@ -73,13 +73,11 @@ class MarkerWatcher : public MessageWatcher {
 public:
     static constexpr UINT kMarker = WM_APP + 7;
     int markers = 0;
-    bool runningAtMarker = false;
     MainWindow* mainAtMarker = nullptr;
 
     bool WatchMessage(UINT message, WPARAM, LPARAM, LRESULT& result) override {
         if (message != kMarker) return false;
         ++markers;
-        runningAtMarker = AppRunning;
         mainAtMarker = AppMainWindow;
         result = 0;
         return true;
@@ -98,11 +96,9 @@ TEST(MessageLoopTest, DispatchesWhatFollowsTheQuitThenFreesTheWindow) {
     RunMessageLoop(form);
 
     EXPECT_EQ(watcher.markers, 1);
-    EXPECT_TRUE(watcher.runningAtMarker);
     EXPECT_EQ(watcher.mainAtMarker, window);
     EXPECT_EQ(form, nullptr);
     EXPECT_FALSE(IsWindow(handle));
-    EXPECT_FALSE(AppRunning);
     EXPECT_EQ(AppMainWindow, nullptr);
     EXPECT_TRUE(AppTerminated);
     AppTerminated = false;  // this process goes on testing
