@@ -9,11 +9,6 @@
 #include "window/Handles.h"
 #include "window/Window.h"
 
-// Where the icon looks up user32's message filters, which older systems do
-// not have; tests replace it.
-using ProcedureLookup = FARPROC(WINAPI*)(HMODULE, LPCSTR);
-extern ProcedureLookup LookUpProcedure;
-
 class TrayIcon : public Component, private MessageWatcher {
 public:
     // Sender and the mouse message the shell reports for the icon.

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "window/SystemFunction.h"
+
 ThemeSupport::ThemeSupport() {
     InitCommonControls();
 }
@@ -10,9 +12,7 @@ ThemeSupport::ThemeSupport() {
 void RegisterTrackBarClass() {
     InitCommonControls();
     using InitEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    HMODULE comctl = GetModuleHandleA("comctl32.dll");
-    if (!comctl) return;
-    auto initEx = reinterpret_cast<InitEx>(reinterpret_cast<void*>(GetProcAddress(comctl, "InitCommonControlsEx")));
+    const auto initEx = SystemFunction<InitEx>("comctl32.dll", "InitCommonControlsEx");
     if (!initEx) return;
     INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     initEx(&icc);

@@ -18,6 +18,7 @@
 #include "transparency/ForegroundTracker.h"
 #include "tray/TrayIcon.h"
 #include "window/MessageLoop.h"
+#include "window/SystemFunction.h"
 #include "window/TrackBar.h"
 
 namespace {
@@ -389,6 +390,10 @@ BOOL WINAPI FakeFilter(UINT message, DWORD flag) {
 }
 
 FARPROC WINAPI FakeLookUp(HMODULE module, LPCSTR name) {
+    const bool filter =
+        lstrcmpA(name, "ChangeWindowMessageFilterEx") == 0 || lstrcmpA(name, "ChangeWindowMessageFilter") == 0;
+    // The program's other look-ups are answered as the system answers them.
+    if (!filter) return GetProcAddress(module, name);
     if (module != GetModuleHandleA("user32.dll")) {
         ++g_filters.lookupsElsewhere;
         return nullptr;

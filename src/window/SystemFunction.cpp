@@ -1,0 +1,3 @@
+#include "window/SystemFunction.h"
+
+ProcedureLookup LookUpProcedure = &GetProcAddress;
