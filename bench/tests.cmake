@@ -6,5 +6,4 @@ vitrell_test_program(bench_tests
 )
 target_link_libraries(bench_tests PRIVATE user32 shell32)
 # It stands where the shell is looked for: no other test may see it there.
-gtest_discover_tests(bench_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-  TEST_PREFIX "bench." PROPERTIES RESOURCE_LOCK desktop)
+vitrell_discover_tests(bench_tests bench PROPERTIES RESOURCE_LOCK desktop)

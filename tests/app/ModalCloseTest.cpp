@@ -68,7 +68,6 @@ protected:
     void TearDown() override {
         if (tray_) tray_->OnCall = nullptr;
         TrayTest::TearDown();
-        AppTerminated = false;  // this process goes on testing
         PumpMessages();  // a quit the watchdog posted late
     }
 

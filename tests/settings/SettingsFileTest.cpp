@@ -437,6 +437,15 @@ std::string fakeDirectory;
 DWORD fakeError = 0;
 std::vector<UINT> askedSizes;
 
+class SettingsPathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fakeDirectory.clear();
+        fakeError = 0;
+        askedSizes.clear();
+    }
+};
+
 UINT WINAPI FakeWindowsDirectory(LPSTR buffer, UINT size) {
     askedSizes.push_back(size);
     if (fakeError != 0) {
@@ -448,7 +457,7 @@ UINT WINAPI FakeWindowsDirectory(LPSTR buffer, UINT size) {
     return static_cast<UINT>(fakeDirectory.size());
 }
 
-TEST(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
+TEST_F(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
     fakeDirectory = "C:\\WINDOWS";
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
     ASSERT_FALSE(settings.result.Failed());
@@ -458,9 +467,8 @@ TEST(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
     EXPECT_STREQ(SettingsFileInWindowsDirectory(&FakeWindowsDirectory).path.Text(), "D:\\\\Vitrell.ini");
 }
 
-TEST(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
+TEST_F(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
     fakeDirectory = "C:\\" + std::string(400, 'w');
-    askedSizes.clear();
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
     ASSERT_FALSE(settings.result.Failed());
     EXPECT_EQ(std::string(settings.path.Text()), fakeDirectory + "\\Vitrell.ini");
@@ -468,15 +476,14 @@ TEST(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
     EXPECT_EQ(askedSizes[1], fakeDirectory.size() + 1);
 }
 
-TEST(SettingsPathTest, AFailedQueryGivesItsErrorCode) {
+TEST_F(SettingsPathTest, AFailedQueryGivesItsErrorCode) {
     fakeError = 1234;
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
-    fakeError = 0;
     EXPECT_EQ(settings.result.code, 1234u);
     EXPECT_EQ(settings.result.check, file_check::kWindowsDirectory);
 }
 
-TEST(SettingsPathTest, ByDefaultAsksWindows) {
+TEST_F(SettingsPathTest, ByDefaultAsksWindows) {
     char directory[1024] = {};
     ASSERT_GT(GetWindowsDirectoryA(directory, sizeof directory), 0u);
     const SettingsPath settings = SettingsFileInWindowsDirectory();

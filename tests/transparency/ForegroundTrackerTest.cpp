@@ -18,8 +18,6 @@
 namespace {
 using namespace transparency_test;
 
-class WatchTimerTest : public FormFixture {};
-
 HWND Fake(UINT_PTR value) {
     return reinterpret_cast<HWND>(value);
 }
@@ -157,8 +155,18 @@ void CALLBACK CloseBoxOnceTracked(HWND, UINT, UINT_PTR, DWORD) {
     }
 }
 
+class WatchTimerTest : public FormFixture {
+protected:
+    void SetUp() override {
+        fedWindow = nullptr;
+        queriedOffThread = false;
+        guiThread = GetCurrentThreadId();
+        closerRuns = 0;
+        FormFixture::SetUp();
+    }
+};
+
 TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) {
-    guiThread = GetCurrentThreadId();
     FedForeground fed(&FedWindow);
     EXPECT_EQ(CurrentForeground, nullptr) << "no tick before the loop runs";
     EXPECT_EQ(PreviousForeground, nullptr);

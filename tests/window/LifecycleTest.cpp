@@ -101,7 +101,6 @@ TEST(MessageLoopTest, DispatchesWhatFollowsTheQuitThenFreesTheWindow) {
     EXPECT_FALSE(IsWindow(handle));
     EXPECT_EQ(AppMainWindow, nullptr);
     EXPECT_TRUE(AppTerminated);
-    AppTerminated = false;  // this process goes on testing
 }
 
 // Destruction, as each owned object sees it: components from their
