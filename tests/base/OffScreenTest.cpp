@@ -4,6 +4,7 @@
 
 namespace {
 struct OffScreenCase {
+    const char* name;
     int virtualTop;
     int virtualHeight;
     int top;
@@ -17,13 +18,17 @@ TEST_P(OffScreenTopTest, StandsBelowTheVirtualScreenAndNeverAbove2050) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OffScreenTopTest,
-                         testing::Values(OffScreenCase{0, 768, 2050}, OffScreenCase{0, 1080, 2050},
-                                         OffScreenCase{0, 2050, 2050}, OffScreenCase{0, 2051, 2051},
-                                         OffScreenCase{0, 2160, 2160},
+                         testing::Values(OffScreenCase{"Height768", 0, 768, 2050},
+                                         OffScreenCase{"Height1080", 0, 1080, 2050},
+                                         OffScreenCase{"Height2050", 0, 2050, 2050},
+                                         OffScreenCase{"Height2051", 0, 2051, 2051},
+                                         OffScreenCase{"Height2160", 0, 2160, 2160},
                                          // two 2160-pixel monitors stacked, the primary on top
-                                         OffScreenCase{0, 4320, 4320},
+                                         OffScreenCase{"Two2160Stacked", 0, 4320, 4320},
                                          // a monitor above the primary: only the part below counts
-                                         OffScreenCase{-1080, 2160, 2050}, OffScreenCase{-2160, 4320, 2160},
+                                         OffScreenCase{"1080AboveThePrimary", -1080, 2160, 2050},
+                                         OffScreenCase{"2160AboveThePrimary", -2160, 4320, 2160},
                                          // a monitor below a 1080-pixel primary
-                                         OffScreenCase{0, 3240, 3240}));
+                                         OffScreenCase{"2160BelowA1080Primary", 0, 3240, 3240}),
+                         [](const testing::TestParamInfo<OffScreenCase>& info) { return info.param.name; });
 }  // namespace

@@ -81,7 +81,8 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
 }
 
 // Level 0 still makes the window layered, fully opaque.
-INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255));
+INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Windows 10 and 11 put a new icon in the overflow area: the press on "^"
 // gives the foreground to the taskbar, then the overflow window opens and

@@ -135,6 +135,7 @@ private:
 };
 
 struct ParkingCase {
+    const char* name;
     int virtualTop;
     int virtualHeight;
     int parkingTop;
@@ -159,9 +160,10 @@ TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ParkingTest,
-                         testing::Values(ParkingCase{0, 2160, 2160},
+                         testing::Values(ParkingCase{"Height2160", 0, 2160, 2160},
                                          // a second monitor below a 1080-pixel primary
-                                         ParkingCase{-1080, 3240, 2160}));
+                                         ParkingCase{"2160BelowA1080Primary", -1080, 3240, 2160}),
+                         [](const testing::TestParamInfo<ParkingCase>& info) { return info.param.name; });
 
 TEST_F(TrayMenuTest, WindowMovedWhileTheMenuIsOpenStaysWhereItWasMoved) {
     FakeVirtualScreen screen(0, 2160);
