@@ -301,7 +301,7 @@ TEST_F(SettingsExecutableTest, LevelThatWasNeverLoadedIsNeverSaved) {
 TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutAReport) {
     constexpr int kCopies = 4;
     std::array<ChildProcess, kCopies> copies;
-    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Start(VitrellExe()));
+    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Launch(VitrellExe()));
     for (const ChildProcess& copy : copies) {
         ASSERT_TRUE(PumpUntil([&] { return SliderLevelOf(copy) == 52 || !BoxTextOf(copy).empty(); }, 30s));
         EXPECT_EQ(BoxTextOf(copy), "") << "at start-up";

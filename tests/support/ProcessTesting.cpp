@@ -23,6 +23,10 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::Start(const std::string& exe, const std::string& arguments) {
+    return Launch(exe, arguments) && WaitUntilIdle();
+}
+
+bool ChildProcess::Launch(const std::string& exe, const std::string& arguments) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     std::string commandLine = "\"" + exe + "\"";
@@ -35,6 +39,11 @@ bool ChildProcess::Start(const std::string& exe, const std::string& arguments) {
     thread_.reset(info.hThread);
     id_ = info.dwProcessId;
     return true;
+}
+
+bool ChildProcess::WaitUntilIdle(std::chrono::milliseconds timeout) const {
+    // WAIT_FAILED: a console program, which has nothing to wait for here.
+    return PumpUntil([this] { return WaitForInputIdle(process_.get(), 0) != WAIT_TIMEOUT; }, timeout);
 }
 
 DWORD ChildProcess::Wait(std::chrono::milliseconds timeout) {

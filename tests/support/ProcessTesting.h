@@ -17,8 +17,17 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();  // kills a child still running
 
-    // `arguments` follow the quoted exe on the command line.
+    // Starts the program, `arguments` after the quoted exe on its command
+    // line, and waits until its start-up is over (WaitUntilIdle).
     bool Start(const std::string& exe, const std::string& arguments = {});
+    // Only starts it: for copies that are to start at the same moment.
+    bool Launch(const std::string& exe, const std::string& arguments = {});
+    // Waits until the program first waits for input, as its message loop
+    // does once start-up is over; this thread's messages are pumped
+    // meanwhile, so that a window of this process can answer the program's
+    // calls. True at once for a program without a message loop of its own,
+    // and for one that has ended.
+    bool WaitUntilIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     DWORD Id() const { return id_; }
     HANDLE Handle() const { return process_.get(); }
 
