@@ -6,37 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include "support/WindowTesting.h"
 #include "TrayWatch.h"
+#include "window/Handles.h"
 
 namespace {
-BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
 // Icons shown by Wine's own notification area.
-int ShellIcons() {
-    int count = 0;
-    EnumChildWindows(FindWindowA("__winex11_standalone_tray", nullptr), CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
+std::size_t ShellIcons() {
+    const HWND tray = FindWindowA("__winex11_standalone_tray", nullptr);
+    return WindowsWhere(WindowSet::Below(tray), [](HWND) { return true; }).size();
 }
 
 class TrayWatchTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(watch_.Create());
-        owner_ = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(owner_, nullptr);
+        owner_.reset(CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+        ASSERT_TRUE(owner_);
     }
-    void TearDown() override {
-        Notify(NIM_DELETE);
-        DestroyWindow(owner_);
-    }
+    void TearDown() override { Notify(NIM_DELETE); }
 
     BOOL Notify(DWORD command) {
         NOTIFYICONDATAA data{};
         data.cbSize = NOTIFYICONDATAA_V1_SIZE;
-        data.hWnd = owner_;
+        data.hWnd = owner_.get();
         data.uID = 7;
         data.uFlags = NIF_ICON | NIF_MESSAGE;
         data.uCallbackMessage = WM_APP;
@@ -45,18 +38,18 @@ protected:
     }
 
     TrayWatch watch_;
-    HWND owner_ = nullptr;
+    UniqueHwnd owner_;
 };
 
 TEST_F(TrayWatchTest, SeesTheRegistrationAndPassesItOnToTheShell) {
-    const int before = ShellIcons();
+    const std::size_t before = ShellIcons();
     watch_.Expect(GetCurrentProcessId());
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
 
     EXPECT_TRUE(Notify(NIM_ADD));
     EXPECT_GE(watch_.AddedAt(), start.QuadPart);
-    EXPECT_EQ(watch_.Owner(), owner_);
+    EXPECT_EQ(watch_.Owner(), owner_.get());
     EXPECT_EQ(ShellIcons(), before + 1) << "the icon did not reach the shell";
 }
 

@@ -1,18 +1,20 @@
 #include <windows.h>
 
-#include "Controls.h"
-#include "Form1.h"
-#include "MainWindow.h"
-#include "Menu.h"
-#include "MessageLoop.h"
-#include "Texts.h"
-#include "ThemeSupport.h"
+#include "app/Form1.h"
+#include "base/Texts.h"
+#include "transparency/Level.h"
 #include "transparency/LevelSlider.h"
-#include "transparency/Timer.h"
-#include "transparency/TrackBar.h"
 #include "tray/AboutDialog.h"
 #include "tray/AboutTexts.h"
+#include "tray/TrayMenu.h"
 #include "tray/TrayIcon.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/MessageLoop.h"
+#include "window/ThemeSupport.h"
+#include "window/Timer.h"
+#include "window/TrackBar.h"
 
 Form1Holder* Form1 = nullptr;
 
@@ -39,13 +41,8 @@ LOGFONTA LinkFont() {
 
 void CreateTrayMenu(Form1Holder& f) {
     Menu& menu = f.Form->CreateMenu();
-    menu.AddItem(texts::kMenuOptions);
-    menu.AddItem(texts::kMenuSeparator);
-    menu.AddItem(texts::kMenuAbout);
-    menu.AddItem(texts::kMenuSeparator);
-    menu.AddItem(texts::kMenuExit);
+    AddTrayMenuItems(menu);
     BindEvent<&Form1Holder::TrayMenuClick>(menu.OnItem, &f);
-    menu.SetDefaultItem(0);
     f.TrayMenu = &menu;
 }
 
@@ -65,7 +62,9 @@ void CreateControls(Form1Holder& f) {
 
     f.LevelCaptionLabel =
         &group.CreateChild<Label>(texts::kLevelCaption, SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, Placement{8, 16, 161, 17});
-    f.PercentLabel = &group.CreateChild<Label>(texts::kInitialPercent, SS_RIGHT, Placement{176, 16, 41, 17});
+    // The percentage of the level the slider starts at, before any is loaded.
+    const PercentCaption initialPercent = FormatPercentCaption(PercentForLevel(kInitialLevel));
+    f.PercentLabel = &group.CreateChild<Label>(initialPercent.data(), SS_RIGHT, Placement{176, 16, 41, 17});
 
     RegisterTrackBarClass();
     TrackBar& slider = group.CreateChild<TrackBar>(kLevelTrackBarStyle, Placement{4, 32, 301, 25});
@@ -121,7 +120,6 @@ std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const 
 
     CreateControls(f);
 
-    f.TrayIcon1->SetActive(true);
     f.WatchTimer->SetEnabled(true);
 
     form->CentreOnScreen();

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Component.h"
+#include "window/Component.h"
 
 class AboutDialog;
 class Control;

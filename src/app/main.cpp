@@ -1,11 +1,11 @@
 // Vitrell: makes the window the user worked in translucent from the tray.
 #include <windows.h>
 
-#include "Form1.h"
-#include "MainWindow.h"
-#include "MessageLoop.h"
+#include "app/Form1.h"
 #include "settings/RuntimeError.h"
 #include "settings/SettingsFile.h"
+#include "window/MainWindow.h"
+#include "window/MessageLoop.h"
 
 // The process starts here, with no C run-time start-up before it: nothing
 // runs static constructors, TLS callbacks or atexit handlers, so every global

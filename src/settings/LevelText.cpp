@@ -1,12 +1,12 @@
-#include "LevelText.h"
+#include "settings/LevelText.h"
 
 #include <limits>
 
-#include "app/Decimal.h"
+#include "base/Decimal.h"
+#include "base/MaxLevel.h"
 
 namespace {
 constexpr char kCtrlZ = '\x1A';
-constexpr unsigned kMaxStoredLevel = 255;
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 constexpr bool IsDigit(char c) {
@@ -56,13 +56,13 @@ unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativ
         up = SaturatingSum(up, exponent);
     }
     if (down > up) return 0;                    // below 0.1
-    if (up - down > 3) return kMaxStoredLevel;  // 1000 or more
+    if (up - down > 3) return kMaxLevel;  // 1000 or more
     const unsigned places = static_cast<unsigned>(up - down);
 
     std::size_t at = first;
     unsigned whole = 0;
     for (unsigned k = 0; k < places; ++k) whole = whole * 10 + d.Take(at);
-    if (whole >= kMaxStoredLevel) return kMaxStoredLevel;
+    if (whole >= kMaxLevel) return kMaxLevel;
     const unsigned tenths = d.Take(at);
     bool restNonzero = false;
     while (at < d.fractionEnd && !restNonzero) restNonzero = d.Take(at) != 0;

@@ -1,7 +1,7 @@
-#include "RuntimeError.h"
+#include "settings/RuntimeError.h"
 
-#include "RuntimeErrorText.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
+#include "settings/RuntimeErrorText.h"
 
 void ReportRuntimeError(FileResult failure) {
     const RuntimeErrorText text = FormatRuntimeErrorText(failure.code, failure.check);

@@ -1,6 +1,6 @@
 #pragma once
 // How the program ends after a failed file step.
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 // The run-time error report: a message box captioned "Error" with no owner,
 // then the end of the process with the error code as its exit code.

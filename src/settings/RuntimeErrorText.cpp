@@ -1,7 +1,7 @@
-#include "RuntimeErrorText.h"
+#include "settings/RuntimeErrorText.h"
 
-#include "app/Decimal.h"
-#include "app/Texts.h"
+#include "base/Decimal.h"
+#include "base/Texts.h"
 
 namespace {
 // In the template "Runtime error     at 00000000": "Runtime error" comes

@@ -1,12 +1,12 @@
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <array>
 #include <utility>
 
-#include "LevelText.h"
-#include "app/Decimal.h"
-#include "app/Handles.h"
-#include "app/Texts.h"
+#include "base/Decimal.h"
+#include "base/Texts.h"
+#include "settings/LevelText.h"
+#include "window/Handles.h"
 
 namespace {
 // The seams start at a function of the program's own: clang reads an imported

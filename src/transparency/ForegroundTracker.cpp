@@ -1,9 +1,9 @@
-#include "ForegroundTracker.h"
+#include "transparency/ForegroundTracker.h"
 
 #include <array>
 #include <string_view>
 
-#include "NotificationArea.h"
+#include "transparency/NotificationArea.h"
 
 HWND CurrentForeground = nullptr;
 HWND PreviousForeground = nullptr;

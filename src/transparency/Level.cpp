@@ -1,7 +1,7 @@
-#include "Level.h"
+#include "transparency/Level.h"
 
-#include "app/Decimal.h"
-#include "app/Texts.h"
+#include "base/Decimal.h"
+#include "base/Texts.h"
 
 PercentCaption FormatPercentCaption(unsigned percent) {
     const DecimalDigits digits = ToDecimal(percent);

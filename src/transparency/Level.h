@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr unsigned kMaxLevel = 255;
+#include "base/MaxLevel.h"
 
 // The constant alpha a window gets for a level: 255 - level in 8 bits, on
 // the level's low byte.

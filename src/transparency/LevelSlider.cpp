@@ -1,6 +1,6 @@
-#include "LevelSlider.h"
+#include "transparency/LevelSlider.h"
 
-#include "Level.h"
+#include "transparency/Level.h"
 
 void ConfigureLevelTrackBar(TrackBar& slider) {
     HWND h = slider.Handle();

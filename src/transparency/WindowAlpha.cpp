@@ -1,4 +1,6 @@
-#include "WindowAlpha.h"
+#include "transparency/WindowAlpha.h"
+
+#include "window/SystemFunction.h"
 
 namespace {
 using GetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF*, BYTE*, DWORD*);
@@ -8,10 +10,7 @@ using GetLayeredAttributes = BOOL(WINAPI*)(HWND, COLORREF*, BYTE*, DWORD*);
 // has GetLayeredWindowAttributes only from Windows XP on, so it is looked up
 // at run time; without it no such window can be told apart.
 bool DrawsItsOwnAlpha(HWND window) {
-    HMODULE user32 = GetModuleHandleA("user32.dll");
-    if (!user32) return false;
-    auto get = reinterpret_cast<GetLayeredAttributes>(
-        reinterpret_cast<void*>(GetProcAddress(user32, "GetLayeredWindowAttributes")));
+    const auto get = SystemFunction<GetLayeredAttributes>("user32.dll", "GetLayeredWindowAttributes");
     if (!get) return false;
     COLORREF key = 0;
     BYTE alpha = 0;

@@ -1,31 +1,20 @@
-#include "AboutDialog.h"
+#include "tray/AboutDialog.h"
 
 #include <shellapi.h>
 
-#include "app/MainWindow.h"
-#include "app/MessageLoop.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
+#include "window/MainWindow.h"
+#include "window/MessageLoop.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
     about.AboutTitle = ComposeAboutTitle(texts::kCaption);
     about.AboutProduct = JoinText({texts::kAboutProduct});
     about.AboutCredit = ComposeAboutCredit(texts::kAuthorName, texts::kHomePageHost);
     about.SetAboutIcon(icon);
-    about.AboutIconSource = AboutDialog::IconSource::OwnIcon;
-}
-
-HICON AboutDialog::ChosenIcon(HWND owner) const {
-    switch (AboutIconSource) {
-    case IconSource::MainWindow:
-        return owner ? reinterpret_cast<HICON>(SendMessageA(owner, WM_GETICON, ICON_BIG, 0)) : nullptr;
-    case IconSource::OwnIcon: return AboutIcon();
-    case IconSource::None: break;
-    }
-    return nullptr;
 }
 
 void AboutDialog::ShowAboutBox() {
     const HWND owner = AppMainWindow ? AppMainWindow->Handle() : nullptr;
     const ComposedText app = ComposeAboutApp(AboutTitle.data(), AboutProduct.data());
-    ShellAboutA(owner, app.data(), AboutCredit.data(), ChosenIcon(owner));
+    ShellAboutA(owner, app.data(), AboutCredit.data(), AboutIcon());
 }

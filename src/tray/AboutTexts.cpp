@@ -1,9 +1,9 @@
-#include "AboutTexts.h"
+#include "tray/AboutTexts.h"
 
 #include <algorithm>
 
+#include "base/Texts.h"
 #include "BuildSettings.h"
-#include "app/Texts.h"
 
 // BuildSettings.h holds the build settings in Windows-1251, as the about box
 // shows them, so no build's credit line (a lead of 7, a gap of 25) is ever cut.

@@ -1,22 +1,14 @@
-#include "TrayIcon.h"
+#include "tray/TrayIcon.h"
 
 #include <shellapi.h>
 
 #include <cstring>
 
-#include "app/MessageLoop.h"
+#include "window/MessageLoop.h"
+#include "window/SystemFunction.h"
 
 // The first version of the structure: no later fields, no newer behaviour.
 static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
-
-namespace {
-// The seam starts at a function of the program's own: clang reads an imported
-// function's address from the import table at run time, and nothing runs
-// initializers before the entry point (constinit keeps it so).
-FARPROC WINAPI ProcedureAddress(HMODULE module, LPCSTR name) { return GetProcAddress(module, name); }
-}  // namespace
-
-constinit ProcedureLookup LookUpProcedure = &ProcedureAddress;
 
 namespace {
 // Windows 7 and later, and Vista's process-wide form; neither is imported,
@@ -25,18 +17,12 @@ using MessageFilterEx = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
 using MessageFilter = BOOL(WINAPI*)(UINT, DWORD);
 constexpr DWORD kFilterAllow = 1;  // MSGFLT_ALLOW, declared for Windows 7 only
 
-template <typename Function>
-Function FindInUser32(const char* name) {
-    const FARPROC found = LookUpProcedure(GetModuleHandleA("user32.dll"), name);
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-}
-
 // An elevated process gets a message from the unelevated shell only if it
 // lets that message through.
 void LetThroughFromTheShell(HWND window, UINT message) {
-    if (const auto filterEx = FindInUser32<MessageFilterEx>("ChangeWindowMessageFilterEx")) {
+    if (const auto filterEx = SystemFunction<MessageFilterEx>("user32.dll", "ChangeWindowMessageFilterEx")) {
         filterEx(window, message, kFilterAllow, nullptr);
-    } else if (const auto filter = FindInUser32<MessageFilter>("ChangeWindowMessageFilter")) {
+    } else if (const auto filter = SystemFunction<MessageFilter>("user32.dll", "ChangeWindowMessageFilter")) {
         filter(message, MSGFLT_ADD);
     }
 }

@@ -4,15 +4,10 @@
 // that starts again gets the icon again, even when the program runs elevated.
 #include <windows.h>
 
-#include "app/Component.h"
-#include "app/Event.h"
-#include "app/Handles.h"
-#include "app/Window.h"
-
-// Where the icon looks up user32's message filters, which older systems do
-// not have; tests replace it.
-using ProcedureLookup = FARPROC(WINAPI*)(HMODULE, LPCSTR);
-extern ProcedureLookup LookUpProcedure;
+#include "window/Component.h"
+#include "window/Event.h"
+#include "window/Handles.h"
+#include "window/Window.h"
 
 class TrayIcon : public Component, private MessageWatcher {
 public:

@@ -6,22 +6,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/Files.h"
+#include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
 
 namespace {
 constexpr WORD kUkrainian = MAKELANGID(LANG_UKRAINIAN, SUBLANG_DEFAULT);
 static_assert(kUkrainian == 0x0422);
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The file's bytes; none when it cannot be read.
+std::string BytesOf(const std::string& path) {
+    return FileBytes(path).value_or(std::string());
 }
 
 template <typename T>
@@ -118,7 +118,7 @@ private:
 };
 
 TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
-    const PeFile exe(FileBytes(VitrellExe()));
+    const PeFile exe(BytesOf(VitrellExe()));
     EXPECT_EQ(exe.Headers().Signature, IMAGE_NT_SIGNATURE);
     EXPECT_EQ(exe.Headers().FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
     EXPECT_EQ(exe.Headers().OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
@@ -129,7 +129,7 @@ TEST(ExecutableFileTest, IsA32BitWindowsGuiProgram) {
 // controls, follow the versions the program states. A time stamp would make
 // every build differ; a debug directory would carry another and a path.
 TEST(ExecutableFileTest, StatesVersion4AndCarriesNoTime) {
-    const IMAGE_NT_HEADERS32 headers = PeFile(FileBytes(VitrellExe())).Headers();
+    const IMAGE_NT_HEADERS32 headers = PeFile(BytesOf(VitrellExe())).Headers();
     const IMAGE_OPTIONAL_HEADER32& optional = headers.OptionalHeader;
     const struct {
         const char* field;
@@ -148,7 +148,7 @@ TEST(ExecutableFileTest, StatesVersion4AndCarriesNoTime) {
 
 // The loader may put the program anywhere and keeps its data from running.
 TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
-    const PeFile exe(FileBytes(VitrellExe()));
+    const PeFile exe(BytesOf(VitrellExe()));
     const IMAGE_NT_HEADERS32& headers = exe.Headers();
     EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
     EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
@@ -162,7 +162,7 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll",
                                           "msvcrt.dll",   "shell32.dll", "user32.dll"};
-    const std::set<std::string> imported = PeFile(FileBytes(VitrellExe())).ImportedLibraries();
+    const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
 }
@@ -170,7 +170,7 @@ TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
 // Systems before Vista have no message filters: a direct call would keep the
 // program from loading there, so it looks them up instead.
 TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
-    const std::set<std::string> user32 = PeFile(FileBytes(VitrellExe())).ImportedFunctions("user32.dll");
+    const std::set<std::string> user32 = PeFile(BytesOf(VitrellExe())).ImportedFunctions("user32.dll");
     EXPECT_TRUE(user32.count("TrackPopupMenu")) << "the import table was not read";
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilter"));
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
@@ -181,13 +181,13 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
 // (some 150 KB), a toolchain that links the C run-time's start-up again
 // brings that (some 10 KB).
 TEST(ExecutableFileTest, FitsItsSizeBudget) {
-    EXPECT_LE(FileBytes(VitrellExe()).size(), 24u * 1024);
+    EXPECT_LE(BytesOf(VitrellExe()).size(), 24u * 1024);
 }
 
 // The program starts at its own entry point: nothing of the C run-time's
 // start-up is imported, and nothing needs the TLS callbacks only it sets up.
 TEST(ExecutableFileTest, StartsWithoutTheCRunTimesStartUp) {
-    const PeFile exe(FileBytes(VitrellExe()));
+    const PeFile exe(BytesOf(VitrellExe()));
     const std::set<std::string> msvcrt = exe.ImportedFunctions("msvcrt.dll");
     for (const char* startUp : {"__getmainargs", "__set_app_type", "_initterm", "_cexit", "exit", "_amsg_exit",
                                 "atexit", "_onexit", "__dllonexit", "__p__acmdln", "__p__fmode", "__setusermatherr"}) {
@@ -212,28 +212,25 @@ BOOL CALLBACK AddName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
 class ResourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        module_ = LoadLibraryExA(VitrellExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(module_, nullptr) << GetLastError();
-    }
-    void TearDown() override {
-        if (module_) FreeLibrary(module_);
+        module_.reset(LoadLibraryExA(VitrellExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        ASSERT_TRUE(module_) << GetLastError();
     }
 
     // The bytes of a resource in Ukrainian, or nothing.
     std::string Resource(LPCSTR type, LPCSTR name) const {
-        HRSRC found = FindResourceExA(module_, type, name, kUkrainian);
+        HRSRC found = FindResourceExA(module_.get(), type, name, kUkrainian);
         if (!found) return {};
-        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_, found)));
-        return std::string(data, SizeofResource(module_, found));
+        const auto* data = static_cast<const char*>(LockResource(LoadResource(module_.get(), found)));
+        return std::string(data, SizeofResource(module_.get(), found));
     }
 
     std::set<WORD> Languages(LPCSTR type, LPCSTR name) const {
         std::set<WORD> languages;
-        EnumResourceLanguagesA(module_, type, name, &AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
+        EnumResourceLanguagesA(module_.get(), type, name, &AddLanguage, reinterpret_cast<LONG_PTR>(&languages));
         return languages;
     }
 
-    HMODULE module_ = nullptr;
+    UniqueModule module_;
 };
 
 #pragma pack(push, 2)
@@ -256,7 +253,7 @@ std::set<std::string> IconGroupNames(HMODULE module) {
 }
 
 TEST_F(ResourcesTest, TwoIconGroupsEachOfOne32By32ImageOf16Colours) {
-    EXPECT_EQ(IconGroupNames(module_), (std::set<std::string>{"ZFORM1_MHABOUTDIALOG1", "ZFORM1_TRAYICON1"}));
+    EXPECT_EQ(IconGroupNames(module_.get()), (std::set<std::string>{"ZFORM1_MHABOUTDIALOG1", "ZFORM1_TRAYICON1"}));
     const struct {
         const char* name;
         WORD image;
@@ -321,16 +318,15 @@ TEST_F(ResourcesTest, BothImagesAreTheSamePictureOnATransparentBackground) {
 
 TEST_F(ResourcesTest, TheIconsLoadAsTheProgramLoadsThem) {
     for (const char* name : {"ZFORM1_TRAYICON1", "ZFORM1_MHABOUTDIALOG1"}) {
-        HICON icon = LoadIconA(module_, name);
-        EXPECT_NE(icon, nullptr) << name;
-        if (icon) DestroyIcon(icon);
+        const UniqueIcon icon(LoadIconA(module_.get(), name));
+        EXPECT_TRUE(icon) << name;
     }
 }
 
 TEST_F(ResourcesTest, ManifestIsTheSourceFileByteForByte) {
     EXPECT_EQ(Languages(RT_MANIFEST, MAKEINTRESOURCEA(1)), std::set<WORD>{kUkrainian});
     const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEA(1));
-    EXPECT_EQ(manifest, FileBytes(WindowsPath(VITRELL_MANIFEST_SOURCE)));
+    EXPECT_EQ(manifest, BytesOf(WindowsPath(VITRELL_MANIFEST_SOURCE)));
 
     EXPECT_EQ(manifest.size(), 681u);
     EXPECT_NE(manifest.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";

@@ -5,25 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/ProcessTesting.h"
+#include "support/WindowTesting.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-struct VisibleSearch {
-    DWORD pid;
-    int visible;
-};
-
-BOOL CALLBACK CountVisible(HWND hwnd, LPARAM param) {
-    auto* s = reinterpret_cast<VisibleSearch*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == s->pid && IsWindowVisible(hwnd)) ++s->visible;
-    return TRUE;
-}
-
 // Whether the process answers a message sent to its window.
 bool Answers(HWND window) {
     DWORD_PTR answer = 0;
@@ -37,9 +26,12 @@ TEST(ExecutableTest, StartsWithNoWindowOnTheScreen) {
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(Answers(main)) << "start-up is over once the loop answers";
 
-    VisibleSearch search{vitrell.Id(), 0};
-    EnumWindows(&CountVisible, reinterpret_cast<LPARAM>(&search));
-    EXPECT_EQ(search.visible, 0);
+    const std::vector<HWND> visible = WindowsWhere(WindowSet::TopLevel(), [&vitrell](HWND window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return process == vitrell.Id() && IsWindowVisible(window);
+    });
+    EXPECT_EQ(visible.size(), 0u);
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(vitrell.Wait(10s), 0u);
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
+#include "support/TestWindows.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
+#include "window/Controls.h"
+#include "window/Handles.h"
+#include "window/MainWindow.h"
+#include "window/TrackBar.h"
 
 namespace {
 struct ClickCounter {
@@ -57,11 +59,6 @@ protected:
         ASSERT_TRUE(Activate(Main()));
     }
     void TearDown() override { form_.reset(); }
-
-    static bool Activate(HWND window) {
-        SetForegroundWindow(window);
-        return PumpUntil([&] { return GetForegroundWindow() == window && GetActiveWindow() == window; });
-    }
 
     HWND Main() const { return form_->Handle(); }
     HWND Test() const { return Form1->TestButton->Handle(); }
@@ -135,13 +132,11 @@ TEST_F(KeyboardTest, FocusComesBackToTheControlThatHadItLast) {
     Click(Test());
     ASSERT_EQ(GetFocus(), Test());
 
-    const HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    ASSERT_TRUE(Activate(other));
+    const UniqueHwnd other = CreateTestWindow("other", 0);
+    ASSERT_TRUE(Activate(other.get()));
     EXPECT_NE(GetFocus(), Test());
 
     ASSERT_TRUE(Activate(Main()));
     EXPECT_EQ(GetFocus(), Test());
-    DestroyWindow(other);
 }
 }  // namespace

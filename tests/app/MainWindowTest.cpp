@@ -8,29 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
-#include "app/Menu.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
-#include "transparency/Timer.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
+#include "window/Controls.h"
+#include "window/MainWindow.h"
+#include "window/Menu.h"
+#include "window/Timer.h"
+#include "window/TrackBar.h"
 
 namespace {
 // Style bits every control carries.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool SameText(const std::string& a, const char* b) {
-    return lstrcmpiA(a.c_str(), b) == 0;
-}
 
 class FormTest : public testing::Test {
 protected:
@@ -48,7 +39,7 @@ TEST_F(FormTest, MainWindowIsAHiddenTopLevelWindowWithOnlyTheCloseBox) {
     PumpMessages();
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(ClassOf(Main()), "VitrellForm");
-    EXPECT_EQ(WindowTextA(Main()), "Vitrell v1.0");
+    EXPECT_EQ(TextOf(Main()), "Vitrell v1.0");
     EXPECT_EQ(GetParent(Main()), nullptr);
     EXPECT_EQ(GetWindow(Main(), GW_OWNER), nullptr);
 
@@ -127,10 +118,10 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
     ASSERT_NE(control, nullptr);
     const HWND parent = c.inGroupBox ? Form1->TransparencyGroupBox->Handle() : Main();
 
-    EXPECT_TRUE(SameText(ClassOf(control), c.className)) << ClassOf(control);
+    EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
     const std::string caption = c.caption ? c.caption : texts::kHomePageHost;
-    EXPECT_EQ(Escaped(WindowTextA(control)), Escaped(caption));
+    EXPECT_EQ(Escaped(TextOf(control)), Escaped(caption));
 
     const RECT r = RectInParent(control);
     EXPECT_EQ(r.left, c.place.x);
@@ -148,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlTest, testing::ValuesIn(kControls),
 TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     const HWND group = Form1->TransparencyGroupBox->Handle();
     ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(SameText(ClassOf(group), "Button"));
+    EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
-    EXPECT_EQ(Escaped(WindowTextA(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
+    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
 
     RECT client{};
@@ -162,29 +153,15 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     EXPECT_EQ(r.bottom - r.top, 103);
 }
 
-TEST(GroupBoxAlignmentTest, FollowsTheParentsClientWidth) {
-    MainWindow window("alignment test", nullptr, 322, 176);
-    GroupBox& group = window.CreateChild<GroupBox>("group");
-    group.AlignTop(2, 103);
-
-    SetWindowPos(window.Handle(), nullptr, 0, 0, 400, 176, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
-    GetClientRect(window.Handle(), &client);
-    const RECT r = RectInParent(group.Handle());
-    EXPECT_EQ(r.left, 2);
-    EXPECT_EQ(r.right, client.right - 2);
-    EXPECT_EQ(r.bottom - r.top, 103);
-}
-
 TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
     const HWND slider = Form1->LevelTrackBar->Handle();
     ASSERT_NE(slider, nullptr);
-    EXPECT_TRUE(SameText(ClassOf(slider), TRACKBAR_CLASSA));
+    EXPECT_TRUE(IsClass(slider, TRACKBAR_CLASSA));
     EXPECT_EQ(GetParent(slider), Form1->TransparencyGroupBox->Handle());
     const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
     EXPECT_EQ(style & kChild, kChild);
     EXPECT_EQ(style & TBS_VERT, 0u);
-    EXPECT_EQ(WindowTextA(slider), "");
+    EXPECT_EQ(TextOf(slider), "");
 
     const RECT r = RectInParent(slider);
     EXPECT_EQ(r.left, 4);
@@ -215,7 +192,7 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
-                    << Escaped(WindowTextA(children[i])) << " and " << Escaped(WindowTextA(children[j]));
+                    << Escaped(TextOf(children[i])) << " and " << Escaped(TextOf(children[j]));
             }
         }
     }
@@ -257,12 +234,10 @@ struct LabelColours {
 };
 
 LabelColours ColoursOf(HWND label) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageA(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
-    const LabelColours colours{GetTextColor(dc), GetBkColor(dc), brush};
-    DeleteDC(dc);
-    return colours;
+    const UniqueDc dc(CreateCompatibleDC(nullptr));
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(
+        GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(label)));
+    return LabelColours{GetTextColor(dc.get()), GetBkColor(dc.get()), brush};
 }
 
 TEST_F(FormTest, LabelsPaintOnTheButtonFaceAndOnlyTheLinkIsBlue) {
@@ -277,9 +252,9 @@ TEST_F(FormTest, LabelsPaintOnTheButtonFaceAndOnlyTheLinkIsBlue) {
     };
     for (const auto& c : cases) {
         const LabelColours colours = ColoursOf(c.label->Handle());
-        EXPECT_EQ(colours.text, c.text) << WindowTextA(c.label->Handle());
-        EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE)) << WindowTextA(c.label->Handle());
-        EXPECT_EQ(colours.brush, face) << WindowTextA(c.label->Handle());
+        EXPECT_EQ(colours.text, c.text) << TextOf(c.label->Handle());
+        EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE)) << TextOf(c.label->Handle());
+        EXPECT_EQ(colours.brush, face) << TextOf(c.label->Handle());
     }
 }
 

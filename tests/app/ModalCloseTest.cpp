@@ -10,12 +10,14 @@
 #include <thread>
 
 #include "app/Form1.h"
-#include "app/MessageLoop.h"
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
+#include "support/ModalDriver.h"
+#include "support/OwnedHandles.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
-#include "tray/TrayTesting.h"
+#include "window/MessageLoop.h"
+#include "window/TrackBar.h"
 
 namespace {
 // Ends a message loop that does not end by itself, so that a failing test
@@ -25,23 +27,22 @@ class LoopWatchdog {
 public:
     LoopWatchdog() : thread_(GetCurrentThreadId()), stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         worker_ = std::thread([this] {
-            if (WaitForSingleObject(stop_, 20000) != WAIT_TIMEOUT) return;
+            if (WaitForSingleObject(stop_.get(), 20000) != WAIT_TIMEOUT) return;
             fired_ = true;
             do {
                 PostThreadMessageA(thread_, WM_QUIT, 0, 0);
-            } while (WaitForSingleObject(stop_, 200) == WAIT_TIMEOUT);
+            } while (WaitForSingleObject(stop_.get(), 200) == WAIT_TIMEOUT);
         });
     }
     ~LoopWatchdog() {
-        SetEvent(stop_);
+        SetEvent(stop_.get());
         worker_.join();
-        CloseHandle(stop_);
     }
     bool Fired() const { return fired_; }
 
 private:
     DWORD thread_;
-    HANDLE stop_;
+    UniqueKernelHandle stop_;
     std::atomic<bool> fired_{false};
     std::thread worker_;
 };
@@ -67,7 +68,6 @@ protected:
     void TearDown() override {
         if (tray_) tray_->OnCall = nullptr;
         TrayTest::TearDown();
-        AppTerminated = false;  // this process goes on testing
         PumpMessages();  // a quit the watchdog posted late
     }
 
@@ -91,8 +91,7 @@ TEST_P(ModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
     if (loop != Loop::TrayMenu) {
         // The window's own loops need it shown and in front, as the user has it.
         form_->Show();
-        SetForegroundWindow(Main());
-        ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == Main(); }));
+        ASSERT_TRUE(Activate(Main()));
         LetFocusEventsArrive();
     }
     Form1->LevelTrackBar->SetPosition(123);

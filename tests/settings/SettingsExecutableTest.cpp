@@ -8,64 +8,19 @@
 #include <array>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "settings/SettingsTesting.h"
 #include "support/Bytes.h"
+#include "support/Files.h"
+#include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
+#include "support/WindowTesting.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-bool UnderWine() {
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-std::string WindowsDirectory() {
-    char directory[1024] = {};
-    GetWindowsDirectoryA(directory, sizeof directory);
-    return directory;
-}
-
 std::string ReportProbe() {
     return WindowsPath(VITRELL_REPORT_PROBE);
-}
-
-template <typename Done>
-bool WaitUntil(Done done, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
-struct DescendantSearch {
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchDescendant(HWND child, LPARAM param) {
-    auto* search = reinterpret_cast<DescendantSearch*>(param);
-    char name[64] = {};
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, search->className) != 0) return TRUE;
-    search->found = child;
-    return FALSE;
-}
-
-HWND FindDescendant(HWND parent, const char* className) {
-    DescendantSearch search{className, nullptr};
-    EnumChildWindows(parent, &MatchDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 // A message box of the process as another program sees it.
@@ -78,30 +33,23 @@ struct MessageBoxSeen {
     bool visibleIcon = false;
 };
 
-BOOL CALLBACK LookAtBoxChild(HWND child, LPARAM param) {
-    auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
-    if (!IsWindowVisible(child)) return TRUE;
-    char name[64] = {};
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Button") == 0) ++seen->visibleButtons;
-    if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        DWORD_PTR icon = 0;
-        SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &icon);
-        if (icon != 0) seen->visibleIcon = true;
-    }
-    return TRUE;
-}
-
 MessageBoxSeen WaitForMessageBox(const ChildProcess& process) {
     MessageBoxSeen box;
     box.window = process.FindWindow("#32770", 10s);
     if (!box.window) return box;
     // The box is filled in before it is shown.
-    WaitUntil([&] { return IsWindowVisible(box.window) != FALSE; }, 5s);
+    PumpUntil([&] { return IsWindowVisible(box.window) != FALSE; }, 5s);
     box.owner = GetWindow(box.window, GW_OWNER);
     box.caption = TextOf(box.window);
     box.text = TextOf(GetDlgItem(box.window, 0xFFFF));
-    EnumChildWindows(box.window, &LookAtBoxChild, reinterpret_cast<LPARAM>(&box));
+    for (HWND child : WindowsWhere(WindowSet::Below(box.window), [](HWND w) { return IsWindowVisible(w) != FALSE; })) {
+        if (IsClass(child, "Button")) ++box.visibleButtons;
+        if (IsClass(child, "Static") && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &icon);
+            if (icon != 0) box.visibleIcon = true;
+        }
+    }
     return box;
 }
 
@@ -131,7 +79,8 @@ HWND MainWindowOf(const ChildProcess& process) {
 }
 
 HWND SliderOf(const ChildProcess& process) {
-    return FindDescendant(MainWindowOf(process), TRACKBAR_CLASSA);
+    return FindWindowWhere(WindowSet::Below(MainWindowOf(process)),
+                           [](HWND child) { return IsClass(child, TRACKBAR_CLASSA); });
 }
 
 LRESULT SliderLevelOf(const ChildProcess& process) {
@@ -156,11 +105,7 @@ public:
           event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         Ask();
     }
-    ~DirectoryWatch() {
-        CancelIo(directory_);
-        CloseHandle(directory_);
-        CloseHandle(event_);
-    }
+    ~DirectoryWatch() { CancelIo(directory_.get()); }
     DirectoryWatch(const DirectoryWatch&) = delete;
     DirectoryWatch& operator=(const DirectoryWatch&) = delete;
 
@@ -169,9 +114,9 @@ public:
     // Waits for the first such change of `name`, then for any that follow.
     int PlacementsOf(const std::wstring& name) {
         int count = 0;
-        while (watching_ && WaitForSingleObject(event_, count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
+        while (watching_ && WaitForSingleObject(event_.get(), count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
             DWORD size = 0;
-            if (!GetOverlappedResult(directory_, &overlapped_, &size, FALSE) || size == 0) break;
+            if (!GetOverlappedResult(directory_.get(), &overlapped_, &size, FALSE) || size == 0) break;
             for (const char* at = buffer_;;) {
                 const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
                 const std::wstring changed(info->FileName, info->FileNameLength / sizeof(WCHAR));
@@ -188,15 +133,15 @@ public:
 
 private:
     void Ask() {
-        ResetEvent(event_);
+        ResetEvent(event_.get());
         overlapped_ = OVERLAPPED{};
-        overlapped_.hEvent = event_;
-        watching_ = ReadDirectoryChangesW(directory_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
+        overlapped_.hEvent = event_.get();
+        watching_ = ReadDirectoryChangesW(directory_.get(), buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
                                           nullptr, &overlapped_, nullptr) != FALSE;
     }
 
-    HANDLE directory_;
-    HANDLE event_;
+    UniqueFile directory_;
+    UniqueKernelHandle event_;
     OVERLAPPED overlapped_{};
     alignas(DWORD) char buffer_[16384];
     bool watching_ = false;
@@ -243,7 +188,7 @@ protected:
 
     // The slider shows the stored level once loading is done.
     bool WaitForLevel(LRESULT level) const {
-        return WaitUntil([&] { return SliderLevelOf(*vitrell_) == level; });
+        return PumpUntil([&] { return SliderLevelOf(*vitrell_) == level; }, 10s);
     }
     void SetSliderLevel(int level) const { SetSliderLevelOf(*vitrell_, level); }
     void EndSession() const {
@@ -356,9 +301,9 @@ TEST_F(SettingsExecutableTest, LevelThatWasNeverLoadedIsNeverSaved) {
 TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutAReport) {
     constexpr int kCopies = 4;
     std::array<ChildProcess, kCopies> copies;
-    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Start(VitrellExe()));
+    for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Launch(VitrellExe()));
     for (const ChildProcess& copy : copies) {
-        ASSERT_TRUE(WaitUntil([&] { return SliderLevelOf(copy) == 52 || !BoxTextOf(copy).empty(); }, 30s));
+        ASSERT_TRUE(PumpUntil([&] { return SliderLevelOf(copy) == 52 || !BoxTextOf(copy).empty(); }, 30s));
         EXPECT_EQ(BoxTextOf(copy), "") << "at start-up";
     }
     EXPECT_EQ(FileBytes(SettingsFile()), "52\r\n");

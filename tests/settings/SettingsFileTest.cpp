@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/MainWindow.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
 #include "support/WindowTesting.h"
-#include "transparency/TrackBar.h"
+#include "window/Controls.h"
+#include "window/Handles.h"
+#include "window/MainWindow.h"
+#include "window/TrackBar.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -49,7 +50,7 @@ protected:
         PumpMessages();
     }
     unsigned SliderLevel() const { return Form1->LevelTrackBar->Position(); }
-    std::string PercentText() const { return WindowTextA(Form1->PercentLabel->Handle()); }
+    std::string PercentText() const { return TextOf(Form1->PercentLabel->Handle()); }
 
     std::string path_;
     std::unique_ptr<MainWindow> form_;
@@ -191,13 +192,11 @@ TEST_F(SettingsFileTest, SavingOverAFileHeldWithAllSharingSucceeds) {
 // Which file a name stands for: a replace puts another one there, a write in
 // place keeps it.
 std::optional<std::uint64_t> FileIdentity(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
-    const BOOL known = GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
-    if (!known) return std::nullopt;
+    if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
     return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }
 
@@ -438,6 +437,15 @@ std::string fakeDirectory;
 DWORD fakeError = 0;
 std::vector<UINT> askedSizes;
 
+class SettingsPathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fakeDirectory.clear();
+        fakeError = 0;
+        askedSizes.clear();
+    }
+};
+
 UINT WINAPI FakeWindowsDirectory(LPSTR buffer, UINT size) {
     askedSizes.push_back(size);
     if (fakeError != 0) {
@@ -449,7 +457,7 @@ UINT WINAPI FakeWindowsDirectory(LPSTR buffer, UINT size) {
     return static_cast<UINT>(fakeDirectory.size());
 }
 
-TEST(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
+TEST_F(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
     fakeDirectory = "C:\\WINDOWS";
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
     ASSERT_FALSE(settings.result.Failed());
@@ -459,9 +467,8 @@ TEST(SettingsPathTest, IsTheWindowsDirectoryAndTheFileName) {
     EXPECT_STREQ(SettingsFileInWindowsDirectory(&FakeWindowsDirectory).path.Text(), "D:\\\\Vitrell.ini");
 }
 
-TEST(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
+TEST_F(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
     fakeDirectory = "C:\\" + std::string(400, 'w');
-    askedSizes.clear();
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
     ASSERT_FALSE(settings.result.Failed());
     EXPECT_EQ(std::string(settings.path.Text()), fakeDirectory + "\\Vitrell.ini");
@@ -469,15 +476,14 @@ TEST(SettingsPathTest, ADirectoryLongerThanAnyFixedBufferIsTakenWhole) {
     EXPECT_EQ(askedSizes[1], fakeDirectory.size() + 1);
 }
 
-TEST(SettingsPathTest, AFailedQueryGivesItsErrorCode) {
+TEST_F(SettingsPathTest, AFailedQueryGivesItsErrorCode) {
     fakeError = 1234;
     const SettingsPath settings = SettingsFileInWindowsDirectory(&FakeWindowsDirectory);
-    fakeError = 0;
     EXPECT_EQ(settings.result.code, 1234u);
     EXPECT_EQ(settings.result.check, file_check::kWindowsDirectory);
 }
 
-TEST(SettingsPathTest, ByDefaultAsksWindows) {
+TEST_F(SettingsPathTest, ByDefaultAsksWindows) {
     char directory[1024] = {};
     ASSERT_GT(GetWindowsDirectoryA(directory, sizeof directory), 0u);
     const SettingsPath settings = SettingsFileInWindowsDirectory();

@@ -1,6 +1,6 @@
 #include "support/ProcessTesting.h"
 
-#include <thread>
+#include "support/WindowTesting.h"
 
 std::string WindowsPath(const std::string& path) {
     if (path.empty() || path[0] != '/') return path;
@@ -16,61 +16,62 @@ std::string VitrellExe() {
 }
 
 ChildProcess::~ChildProcess() {
-    if (info_.hProcess) {
-        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(info_.hProcess, 99);
-            WaitForSingleObject(info_.hProcess, 5000);
-        }
-        CloseHandle(info_.hProcess);
-        CloseHandle(info_.hThread);
+    if (process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.get(), 99);
+        WaitForSingleObject(process_.get(), 5000);
     }
 }
 
 bool ChildProcess::Start(const std::string& exe, const std::string& arguments) {
+    return Launch(exe, arguments) && WaitUntilIdle();
+}
+
+bool ChildProcess::Launch(const std::string& exe, const std::string& arguments) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    return CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                          &info_) != FALSE;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &info)) {
+        return false;
+    }
+    process_.reset(info.hProcess);
+    thread_.reset(info.hThread);
+    id_ = info.dwProcessId;
+    return true;
+}
+
+bool ChildProcess::WaitUntilIdle(std::chrono::milliseconds timeout) const {
+    // WAIT_FAILED: a console program, which has nothing to wait for here.
+    return PumpUntil([this] { return WaitForInputIdle(process_.get(), 0) != WAIT_TIMEOUT; }, timeout);
 }
 
 DWORD ChildProcess::Wait(std::chrono::milliseconds timeout) {
-    if (WaitForSingleObject(info_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process_.get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
         return STILL_ACTIVE;
     }
     DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(info_.hProcess, &code);
+    GetExitCodeProcess(process_.get(), &code);
     return code;
 }
 
-namespace {
-struct Search {
-    DWORD pid;
-    const char* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
-    auto* s = reinterpret_cast<Search*>(param);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    char cls[128] = {};
-    GetClassNameA(hwnd, cls, sizeof cls);
-    if (pid == s->pid && lstrcmpA(cls, s->className) == 0) {
-        s->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-}  // namespace
-
 HWND ChildProcess::FindWindow(const char* className, std::chrono::milliseconds timeout) const {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        Search s{info_.dwProcessId, className, nullptr};
-        EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&s));
-        if (s.found || std::chrono::steady_clock::now() > end) return s.found;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const auto ofThisProcess = [this, className](HWND window) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        return process == id_ && IsClass(window, className);
+    };
+    HWND found = nullptr;
+    PumpUntil([&] { return (found = FindWindowWhere(WindowSet::TopLevel(), ofThisProcess)) != nullptr; }, timeout);
+    return found;
+}
+
+bool UnderWine() {
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+std::string WindowsDirectory() {
+    char directory[1024] = {};
+    GetWindowsDirectoryA(directory, sizeof directory);
+    return directory;
 }

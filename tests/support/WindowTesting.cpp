@@ -1,6 +1,6 @@
 #include "support/WindowTesting.h"
 
-#include <cstdio>
+#include <ostream>
 
 void PumpMessages() {
     MSG msg;
@@ -20,7 +20,79 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
-std::string WindowTextA(HWND window) {
+void LetFocusEventsArrive() {
+    PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+}
+
+bool Activate(HWND window) {
+    const bool ours = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+    SetForegroundWindow(window);
+    return PumpUntil([window, ours] {
+        return GetForegroundWindow() == window && (!ours || GetActiveWindow() == window);
+    });
+}
+
+WindowSet WindowSet::TopLevel() {
+    return WindowSet(Kind::kTopLevel, nullptr);
+}
+
+WindowSet WindowSet::OfThisThread() {
+    return WindowSet(Kind::kThread, nullptr);
+}
+
+WindowSet WindowSet::Below(HWND parent) {
+    return WindowSet(Kind::kDescendants, parent);
+}
+
+namespace {
+BOOL CALLBACK Visit(HWND window, LPARAM visit) {
+    return (*reinterpret_cast<const std::function<bool(HWND)>*>(visit))(window) ? TRUE : FALSE;
+}
+}  // namespace
+
+void WindowSet::ForEach(const std::function<bool(HWND)>& visit) const {
+    const auto param = reinterpret_cast<LPARAM>(&visit);
+    switch (kind_) {
+    case Kind::kTopLevel: EnumWindows(&Visit, param); break;
+    case Kind::kThread: EnumThreadWindows(GetCurrentThreadId(), &Visit, param); break;
+    // A null parent has no descendants here, where the system would take
+    // the desktop's.
+    case Kind::kDescendants:
+        if (parent_) EnumChildWindows(parent_, &Visit, param);
+        break;
+    }
+}
+
+HWND FindWindowWhere(const WindowSet& set, const std::function<bool(HWND)>& match) {
+    HWND found = nullptr;
+    set.ForEach([&](HWND window) {
+        if (!match(window)) return true;
+        found = window;
+        return false;
+    });
+    return found;
+}
+
+std::vector<HWND> WindowsWhere(const WindowSet& set, const std::function<bool(HWND)>& match) {
+    std::vector<HWND> found;
+    set.ForEach([&](HWND window) {
+        if (match(window)) found.push_back(window);
+        return true;
+    });
+    return found;
+}
+
+std::string ClassOf(HWND window) {
+    char name[256] = {};
+    const int n = GetClassNameA(window, name, sizeof name);
+    return std::string(name, n > 0 ? n : 0);
+}
+
+bool IsClass(HWND window, const char* name) {
+    return lstrcmpiA(ClassOf(window).c_str(), name) == 0;
+}
+
+std::string TextOf(HWND window) {
     char buffer[512] = {};
     const int n = GetWindowTextA(window, buffer, sizeof buffer);
     return std::string(buffer, n > 0 ? n : 0);
@@ -33,58 +105,24 @@ RECT RectInParent(HWND window) {
     return r;
 }
 
-namespace {
-constexpr char kPerPixelClass[] = "VitrellTestPerPixelAlphaWindow";
-constexpr int kPerPixelWidth = 160;
-constexpr int kPerPixelHeight = 100;
-}  // namespace
-
-PerPixelAlphaWindow::PerPixelAlphaWindow(int left, bool drawn) : left_(left) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kPerPixelClass;
-    RegisterClassA(&wc);  // once per process; later calls fail harmlessly
-    window_ = CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left, 100,
-                              kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (window_ && drawn) Draw();
+LayeredAttributes LayeredAttributesOf(HWND window) {
+    LayeredAttributes attributes;
+    attributes.answered =
+        GetLayeredWindowAttributes(window, &attributes.key, &attributes.alpha, &attributes.flags) != FALSE;
+    return attributes;
 }
 
-PerPixelAlphaWindow::~PerPixelAlphaWindow() {
-    if (window_) DestroyWindow(window_);
+std::optional<int> LayeredAlpha(HWND window) {
+    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED)) return std::nullopt;
+    const LayeredAttributes attributes = LayeredAttributesOf(window);
+    if (!attributes.answered || !(attributes.flags & LWA_ALPHA)) return -1;
+    return attributes.alpha;
 }
 
-bool PerPixelAlphaWindow::Draw() const {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kPerPixelWidth;
-    info.bmiHeader.biHeight = -kPerPixelHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    BOOL ok = FALSE;
-    DWORD error = GetLastError();
-    if (bitmap && bits) {
-        // Premultiplied: alpha 0x80, each colour at most that.
-        auto* pixels = static_cast<DWORD*>(bits);
-        for (int i = 0; i < kPerPixelWidth * kPerPixelHeight; ++i) pixels[i] = 0x80404040;
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        POINT place{left_, 100};
-        SIZE size{kPerPixelWidth, kPerPixelHeight};
-        POINT source{0, 0};
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        SetLastError(0);
-        ok = UpdateLayeredWindow(window_, screen, &place, &size, memory, &source, 0, &blend, ULW_ALPHA);
-        error = GetLastError();
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    SetLastError(error);
-    return ok != FALSE;
+bool operator==(const RECT& a, const RECT& b) {
+    return EqualRect(&a, &b) != FALSE;
+}
+
+std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
 }

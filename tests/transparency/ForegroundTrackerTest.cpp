@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "app/Handles.h"
+#include "support/ShellTrayDouble.h"
+#include "support/TestWindows.h"
 #include "support/WindowTesting.h"
-#include "tray/ShellTrayDouble.h"
+#include "window/Handles.h"
 
 namespace {
 using namespace transparency_test;
-
-class WatchTimerTest : public FormFixture {};
 
 HWND Fake(UINT_PTR value) {
     return reinterpret_cast<HWND>(value);
@@ -111,8 +110,8 @@ TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindow
     ShellWindowStandIn overflow10("NotifyIconOverflowWindow");
     ShellWindowStandIn overflow11("TopLevelWindowForOverflowXamlIsland");
     ShellWindowStandIn lookAlike("TopLevelWindowForOverflowXamlIsland2");
-    UniqueHwnd workedIn(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "worked in"));
-    UniqueHwnd other(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "other"));
+    const UniqueHwnd workedIn = CreateTestWindow("worked in");
+    const UniqueHwnd other = CreateTestWindow("other");
     const HWND windows[] = {nullptr, workedIn.get(), other.get(), GetDesktopWindow(), taskbar.Handle(),
                             second.Handle(), overflow10.Handle(), overflow11.Handle(), lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
@@ -148,21 +147,26 @@ HWND WINAPI FedWindow() {
 // fed window, or after about five seconds so that a failure cannot hang.
 int closerRuns = 0;
 
-BOOL CALLBACK CloseBox(HWND window, LPARAM) {
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32770") == 0) PostMessageA(window, WM_COMMAND, IDOK, 0);
-    return TRUE;
-}
-
 void CALLBACK CloseBoxOnceTracked(HWND, UINT, UINT_PTR, DWORD) {
     if (CurrentForeground == fedWindow || ++closerRuns > 500) {
-        EnumThreadWindows(GetCurrentThreadId(), &CloseBox, 0);
+        for (HWND box : WindowsWhere(WindowSet::OfThisThread(), [](HWND w) { return IsClass(w, "#32770"); })) {
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
     }
 }
 
+class WatchTimerTest : public FormFixture {
+protected:
+    void SetUp() override {
+        fedWindow = nullptr;
+        queriedOffThread = false;
+        guiThread = GetCurrentThreadId();
+        closerRuns = 0;
+        FormFixture::SetUp();
+    }
+};
+
 TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) {
-    guiThread = GetCurrentThreadId();
     FedForeground fed(&FedWindow);
     EXPECT_EQ(CurrentForeground, nullptr) << "no tick before the loop runs";
     EXPECT_EQ(PreviousForeground, nullptr);
@@ -186,15 +190,14 @@ TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) 
 }
 
 bool Takes(HWND window) {
-    SetForegroundWindow(window);
-    return PumpUntil([window] { return GetForegroundWindow() == window && CurrentForeground == window; });
+    return Activate(window) && PumpUntil([window] { return CurrentForeground == window; });
 }
 
 // With the system's own answers: each window the user turns to pushes the one
 // before into PreviousForeground, the program's own window included.
 TEST_F(WatchTimerTest, RealWindowsTakingTheForegroundInTurnAreTracked) {
-    UniqueHwnd a(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "A"));
-    UniqueHwnd b(CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "B"));
+    const UniqueHwnd a = CreateTestWindow("A");
+    const UniqueHwnd b = CreateTestWindow("B");
     ASSERT_TRUE(a && b);
 
     ASSERT_TRUE(Takes(a.get()));

@@ -8,23 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Form1.h"
-#include "app/MainWindow.h"
+#include "support/Files.h"
+#include "window/MainWindow.h"
 
 namespace transparency_test {
-// A settings path in a directory of the test's own; the file does not exist
-// yet, as on a first start. Removed again with the object.
-class TempSettings {
-public:
-    TempSettings();
-    ~TempSettings();
-    const char* Path() const { return path_.c_str(); }
-
-private:
-    std::string directory_;
-    std::string path_;
-};
-
 class FormFixture : public testing::Test {
 protected:
     void SetUp() override;
@@ -40,18 +27,13 @@ protected:
     void SetPosition(unsigned level) const;  // as the program does: no notification
     std::string PercentText() const;
 
-    TempSettings settings_;
+    // The file does not exist yet, as on a first start.
+    TemporaryDirectory settingsDirectory_;
+    const std::string settingsPath_ = settingsDirectory_ / "Vitrell.ini";
     std::unique_ptr<MainWindow> form_;
 };
 
 // The caption the label should show for `level`, worked out independently:
 // level / 255 * 100 in floating point, rounded, then " %".
 std::string ExpectedCaption(unsigned level);
-
-// A top-level window of a class of the test's own.
-HWND CreateTestWindow(DWORD exStyle, DWORD style, const char* title);
-
-// Top-level windows of this thread with the class; "#32770" counts dialog
-// and message boxes.
-int ThreadWindowsOfClass(const char* className);
 }  // namespace transparency_test

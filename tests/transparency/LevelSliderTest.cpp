@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/Form1.h"
 #include "FormFixture.h"
+#include "support/Files.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
+#include "window/TrackBar.h"
 
 namespace {
 using namespace transparency_test;
 
 class LevelSliderTest : public FormFixture {};
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
 
 TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel) {
     EXPECT_EQ(ClassOf(Slider()), "msctls_trackbar32");
@@ -41,66 +39,55 @@ TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel)
     EXPECT_EQ(SendMessageA(Slider(), TBM_GETSELEND, 0, 0), 0) << "no selection range";
 }
 
-// What CreateForm1 sends to the trackbar, seen by a hook on this thread.
-struct SentMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-std::vector<SentMessage> trackbarSettings;
+// The scroll notifications sent on this thread while a hook is set.
 int scrollNotifications = 0;
 
-bool IsTrackbarQuery(UINT message) {
-    switch (message) {
-    case TBM_GETPOS: case TBM_GETRANGEMIN: case TBM_GETRANGEMAX: case TBM_GETTIC: case TBM_GETPTICS:
-    case TBM_GETTICPOS: case TBM_GETNUMTICS: case TBM_GETSELSTART: case TBM_GETSELEND: case TBM_GETPAGESIZE:
-    case TBM_GETLINESIZE: case TBM_GETTHUMBRECT: case TBM_GETCHANNELRECT: case TBM_GETTHUMBLENGTH:
-    case TBM_GETTOOLTIPS: case TBM_GETBUDDY:
-        return true;
-    default:
-        return false;
-    }
-}
-
-LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CountScrollNotifications(int code, WPARAM wParam, LPARAM lParam) {
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION) {
-        if (sent->message == WM_HSCROLL || sent->message == WM_VSCROLL) ++scrollNotifications;
-        if (sent->message >= WM_USER && sent->message < WM_USER + 0x100 && !IsTrackbarQuery(sent->message) &&
-            ClassOf(sent->hwnd) == TRACKBAR_CLASSA) {
-            trackbarSettings.push_back({sent->message, sent->wParam, sent->lParam});
-        }
-    }
+    if (code == HC_ACTION && (sent->message == WM_HSCROLL || sent->message == WM_VSCROLL)) ++scrollNotifications;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-TEST(LevelSliderSetupTest, CreateForm1SendsTheFiveSettingsInOrderAndRaisesNoScrollEvent) {
-    TempSettings settings;
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &RecordSent, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, settings.Path());
-    UnhookWindowsHookEx(hook);
+struct SetupCase {
+    const char* name;
+    const char* stored;  // the settings file's bytes; null: no settings file
+    unsigned position;
+};
 
-    ASSERT_GE(trackbarSettings.size(), 5u);
-    const SentMessage expected[] = {
-        {TBM_SETRANGEMAX, TRUE, 255}, {TBM_SETTHUMBLENGTH, 16, 0}, {TBM_SETPAGESIZE, 0, 2},
-        {TBM_SETTICFREQ, 1, 0},       {TBM_SETPOS, TRUE, 51},
-    };
-    for (size_t i = 0; i < 5; ++i) {
-        SCOPED_TRACE("setting " + std::to_string(i + 1));
-        EXPECT_EQ(trackbarSettings[i].message, expected[i].message);
-        // The page size takes no wParam and the tick frequency no lParam.
-        if (expected[i].message != TBM_SETPAGESIZE) {
-            EXPECT_EQ(trackbarSettings[i].wParam, expected[i].wParam);
-        }
-        if (expected[i].message != TBM_SETTICFREQ) {
-            EXPECT_EQ(trackbarSettings[i].lParam, expected[i].lParam);
-        }
-    }
-    // Later only the stored level may be loaded.
-    for (size_t i = 5; i < trackbarSettings.size(); ++i) EXPECT_EQ(trackbarSettings[i].message, UINT{TBM_SETPOS});
+// The slider as CreateForm1 leaves it, before and after a stored level is
+// loaded; setting it up refreshes nothing through a scroll notification.
+class LevelSliderSetupTest : public testing::TestWithParam<SetupCase> {
+protected:
+    void SetUp() override { scrollNotifications = 0; }
+};
+
+TEST_P(LevelSliderSetupTest, CreateForm1LeavesTheSliderSetForTheLevelWithoutAScrollNotification) {
+    const SetupCase& c = GetParam();
+    TemporaryDirectory directory;
+    const std::string settings = directory / "Vitrell.ini";
+    if (c.stored) WriteFileBytes(settings, c.stored);
+    UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &CountScrollNotifications, nullptr, GetCurrentThreadId()));
+    ASSERT_TRUE(hook);
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, c.stored ? settings.c_str() : nullptr);
+    hook.reset();
+
+    const HWND slider = Form1->LevelTrackBar->Handle();
+    EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMAX, 0, 0), 255);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETTHUMBLENGTH, 0, 0), 16);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETPAGESIZE, 0, 0), 2);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETNUMTICS, 0, 0), 256) << "a mark at every level";
+    EXPECT_EQ(SendMessageA(slider, TBM_GETPOS, 0, 0), static_cast<LRESULT>(c.position));
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE)),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TBS_HORZ | TBS_BOTTOM |
+                                 TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH));
     EXPECT_EQ(scrollNotifications, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, LevelSliderSetupTest,
+                         testing::Values(SetupCase{"WithoutASettingsFile", nullptr, 51},
+                                         SetupCase{"WithAStoredLevel", "200\r\n", 200}),
+                         [](const testing::TestParamInfo<SetupCase>& info) { return info.param.name; });
 
 TEST_F(LevelSliderTest, PositionSetByTheProgramLeavesTheLabelAlone) {
     const std::string before = PercentText();

@@ -11,24 +11,15 @@
 #include <string>
 
 #include "support/ProcessTesting.h"
+#include "support/WindowTesting.h"
 #include "transparency/Level.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-bool UnderWine() {
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
-std::string SettingsInWindowsDirectory() {
-    char directory[MAX_PATH] = {};
-    GetWindowsDirectoryA(directory, MAX_PATH);
-    return std::string(directory) + "\\Vitrell.ini";
-}
-
 TEST(OtherProcessAlphaTest, WindowOfAnotherProcessBecomesLayeredWithTheAlpha) {
     if (!UnderWine()) GTEST_SKIP() << "the program writes to the Windows directory: only in a throwaway Wine prefix";
-    const std::string settings = SettingsInWindowsDirectory();
+    const std::string settings = WindowsDirectory() + "\\Vitrell.ini";
     const bool hadSettings = GetFileAttributesA(settings.c_str()) != INVALID_FILE_ATTRIBUTES;
 
     ChildProcess other;
@@ -40,12 +31,10 @@ TEST(OtherProcessAlphaTest, WindowOfAnotherProcessBecomesLayeredWithTheAlpha) {
     SetWindowAlpha(AlphaForLevel(200), window);
 
     EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE), before | WS_EX_LAYERED);
-    COLORREF key = 0;
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    ASSERT_TRUE(GetLayeredWindowAttributes(window, &key, &alpha, &flags));
-    EXPECT_EQ(alpha, 55);
-    EXPECT_EQ(flags, DWORD{LWA_ALPHA});
+    const LayeredAttributes attributes = LayeredAttributesOf(window);
+    ASSERT_TRUE(attributes.answered);
+    EXPECT_EQ(attributes.alpha, 55);
+    EXPECT_EQ(attributes.flags, DWORD{LWA_ALPHA});
 
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(other.Wait(10s), 0u) << "the other program goes on unharmed";

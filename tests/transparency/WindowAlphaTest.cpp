@@ -7,27 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "FormFixture.h"
-#include "app/Handles.h"
+#include "support/TestWindows.h"
 #include "support/WindowTesting.h"
+#include "window/Handles.h"
 
 namespace {
 using namespace transparency_test;
 
 class TestButtonTest : public FormFixture {};
-
-struct Layered {
-    bool ok;
-    BYTE alpha;
-    DWORD flags;
-};
-
-Layered LayeredAttributes(HWND window) {
-    COLORREF key = 0;
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    const bool ok = GetLayeredWindowAttributes(window, &key, &alpha, &flags) != FALSE;
-    return Layered{ok, alpha, flags};
-}
 
 DWORD ExStyle(HWND window) {
     return static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
@@ -52,7 +39,7 @@ constexpr AlphaCase kAlphaCases[] = {
 TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
     for (const AlphaCase& c : kAlphaCases) {
         SCOPED_TRACE(c.name);
-        UniqueHwnd window(CreateTestWindow(c.exStyle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, c.name));
+        const UniqueHwnd window = CreateTestWindow(c.name, 40, c.exStyle);
         ASSERT_TRUE(window);
         if (c.attributesBefore) {
             ASSERT_TRUE(SetLayeredWindowAttributes(window.get(), RGB(1, 2, 3), 10, c.attributesBefore));
@@ -62,8 +49,8 @@ TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
         SetWindowAlpha(c.alpha, window.get());
 
         EXPECT_EQ(ExStyle(window.get()), before | WS_EX_LAYERED);
-        const Layered after = LayeredAttributes(window.get());
-        ASSERT_TRUE(after.ok);
+        const LayeredAttributes after = LayeredAttributesOf(window.get());
+        ASSERT_TRUE(after.answered);
         EXPECT_EQ(after.alpha, c.alpha);
         EXPECT_EQ(after.flags, DWORD{LWA_ALPHA}) << "the colour key is dropped";
     }
@@ -77,13 +64,13 @@ TEST(SetWindowAlphaTest, LeavesAWindowThatDrawsItsOwnAlphaDrawable) {
         SCOPED_TRACE(drawn ? "drawn" : "not drawn yet");
         PerPixelAlphaWindow window(300, drawn);
         ASSERT_NE(window.Handle(), nullptr);
-        ASSERT_FALSE(LayeredAttributes(window.Handle()).ok);
+        ASSERT_FALSE(LayeredAttributesOf(window.Handle()).answered);
         const DWORD before = ExStyle(window.Handle());
 
         for (BYTE alpha : {BYTE{204}, BYTE{0}, BYTE{255}}) SetWindowAlpha(alpha, window.Handle());
 
         EXPECT_EQ(ExStyle(window.Handle()), before);
-        EXPECT_FALSE(LayeredAttributes(window.Handle()).ok);
+        EXPECT_FALSE(LayeredAttributesOf(window.Handle()).answered);
         EXPECT_TRUE(window.Draw()) << "UpdateLayeredWindow fails with " << GetLastError();
     }
 }
@@ -91,11 +78,12 @@ TEST(SetWindowAlphaTest, LeavesAWindowThatDrawsItsOwnAlphaDrawable) {
 // Neither window 0 nor a window that no longer exists changes anything, and
 // nothing is reported.
 TEST(SetWindowAlphaTest, ZeroAndDestroyedWindowsChangeNothingAndShowNoMessage) {
-    UniqueHwnd bystander(CreateTestWindow(WS_EX_TOOLWINDOW, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "bystander"));
+    const UniqueHwnd bystander = CreateTestWindow("bystander", 40, WS_EX_TOOLWINDOW);
     ASSERT_TRUE(bystander);
-    HWND stale = CreateTestWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "closed");
-    ASSERT_NE(stale, nullptr);
-    DestroyWindow(stale);
+    UniqueHwnd closed = CreateTestWindow("closed");
+    ASSERT_TRUE(closed);
+    const HWND stale = closed.get();
+    closed.reset();
     const DWORD bystanderBefore = ExStyle(bystander.get());
     const DWORD desktopBefore = ExStyle(GetDesktopWindow());
 
@@ -107,9 +95,10 @@ TEST(SetWindowAlphaTest, ZeroAndDestroyedWindowsChangeNothingAndShowNoMessage) {
 
     EXPECT_FALSE(IsWindow(stale));
     EXPECT_EQ(ExStyle(bystander.get()), bystanderBefore);
-    EXPECT_FALSE(LayeredAttributes(bystander.get()).ok);
+    EXPECT_FALSE(LayeredAttributesOf(bystander.get()).answered);
     EXPECT_EQ(ExStyle(GetDesktopWindow()), desktopBefore);
-    EXPECT_EQ(ThreadWindowsOfClass("#32770"), 0) << "no message box";
+    EXPECT_EQ(FindWindowWhere(WindowSet::OfThisThread(), [](HWND w) { return IsClass(w, "#32770"); }), nullptr)
+        << "no message box";
 }
 
 // Each press applies 255 - level to the main window; a second press with
@@ -123,16 +112,16 @@ TEST_F(TestButtonTest, TestButtonAppliesTheLevelToTheMainWindowAndAgainChangesNo
 
         SendMessageA(TestButton(), BM_CLICK, 0, 0);
         const DWORD styleAfterFirst = ExStyle(Main());
-        const Layered first = LayeredAttributes(Main());
+        const LayeredAttributes first = LayeredAttributesOf(Main());
         EXPECT_EQ(styleAfterFirst, before | WS_EX_LAYERED);
-        ASSERT_TRUE(first.ok);
+        ASSERT_TRUE(first.answered);
         EXPECT_EQ(first.alpha, 255 - level);
         EXPECT_EQ(first.flags, DWORD{LWA_ALPHA});
 
         SendMessageA(TestButton(), BM_CLICK, 0, 0);
-        const Layered second = LayeredAttributes(Main());
+        const LayeredAttributes second = LayeredAttributesOf(Main());
         EXPECT_EQ(ExStyle(Main()), styleAfterFirst);
-        EXPECT_EQ(second.ok, first.ok);
+        EXPECT_EQ(second.answered, first.answered);
         EXPECT_EQ(second.alpha, first.alpha);
         EXPECT_EQ(second.flags, first.flags);
     }

@@ -6,12 +6,13 @@
 
 #include <string>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/Texts.h"
+#include "base/Texts.h"
+#include "support/ModalDriver.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
 #include "tray/AboutDialog.h"
-#include "tray/TrayTesting.h"
+#include "window/Controls.h"
 
 namespace {
 // Wine's about box: the whole first text in the control with identifier 100
@@ -36,25 +37,20 @@ struct SeenAboutBox {
     bool mainVisible = false;
 };
 
-BOOL CALLBACK FindIcon(HWND child, LPARAM param) {
-    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        *reinterpret_cast<HICON*>(param) = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Reads the open about box, then closes it with its OK button.
 std::function<bool()> ReadAndClose(SeenAboutBox& seen, HWND main) {
     return [&seen, main] {
         HWND dialog = OpenDialogWindow();
         if (!dialog) return false;
         seen.seen = true;
-        seen.caption = WindowTextA(dialog);
-        seen.appText = WindowTextA(GetDlgItem(dialog, kAppTextId));
-        seen.otherText = WindowTextA(GetDlgItem(dialog, kOtherTextId));
+        seen.caption = TextOf(dialog);
+        seen.appText = TextOf(GetDlgItem(dialog, kAppTextId));
+        seen.otherText = TextOf(GetDlgItem(dialog, kOtherTextId));
         seen.owner = GetWindow(dialog, GW_OWNER);
-        EnumChildWindows(dialog, &FindIcon, reinterpret_cast<LPARAM>(&seen.icon));
+        const HWND icon = FindWindowWhere(WindowSet::Below(dialog), [](HWND child) {
+            return (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+        });
+        if (icon) seen.icon = reinterpret_cast<HICON>(SendMessageA(icon, STM_GETICON, 0, 0));
         seen.mainVisible = IsWindowVisible(main) != FALSE;
         return PostMessageA(dialog, WM_COMMAND, IDOK, 0) != FALSE;
     };

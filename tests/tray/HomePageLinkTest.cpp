@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
+#include "support/OwnedHandles.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayTesting.h"
+#include "window/Controls.h"
 
 namespace {
 constexpr char kCommandKey[] = "http\\shell\\open\\command";
@@ -36,31 +37,33 @@ class HomePageLinkTest : public TrayTest {
 protected:
     void SetUp() override {
         TrayTest::SetUp();
-        recordPath_ = settingsDir_ + "\\opened.txt";
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
+        recordPath_ = settingsDirectory_ / "opened.txt";
+        HKEY created = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr),
+            ERROR_SUCCESS);
+        const UniqueKey key(created);
         char old[1024] = {};
         DWORD size = sizeof old;
-        hadOld_ = RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+        hadOld_ =
+            RegQueryValueExA(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
         old_ = old;
         const std::string command =
             "\"" + TestDirectory() + "\\vitrell_open_recorder.exe\" \"" + recordPath_ + "\" \"%1\"";
-        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+        RegSetValueExA(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                        static_cast<DWORD>(command.size() + 1));
-        RegCloseKey(key);
     }
 
     void TearDown() override {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
+        HKEY opened = nullptr;
+        if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kCommandKey, 0, KEY_ALL_ACCESS, &opened) == ERROR_SUCCESS) {
+            const UniqueKey key(opened);
             if (hadOld_) {
-                RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
+                RegSetValueExA(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
                                static_cast<DWORD>(old_.size() + 1));
             } else {
-                RegDeleteValueA(key, nullptr);
+                RegDeleteValueA(key.get(), nullptr);
             }
-            RegCloseKey(key);
         }
         DeleteFileA(recordPath_.c_str());
         TrayTest::TearDown();
@@ -79,7 +82,7 @@ protected:
 
 TEST_F(HomePageLinkTest, EachClickOpensHttpAndTheHostTheLabelShows) {
     form_->Show();
-    const std::string host = WindowTextA(Form1->HomePageLabel->Handle());
+    const std::string host = TextOf(Form1->HomePageLabel->Handle());
     ASSERT_FALSE(host.empty());
 
     ClickLink();

@@ -7,23 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/SettingsTesting.h"
+#include "support/Files.h"
 #include "support/ProcessTesting.h"
+#include "support/ShellTrayDouble.h"
+#include "support/TestWindows.h"
 #include "support/WindowTesting.h"
-#include "tray/ShellTrayDouble.h"
-#include "tray/TrayTesting.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-BOOL CALLBACK FindSlider(HWND child, LPARAM param) {
-    char cls[64] = {};
-    GetClassNameA(child, cls, sizeof cls);
-    if (lstrcmpA(cls, TRACKBAR_CLASSA) != 0) return TRUE;
-    *reinterpret_cast<HWND*>(param) = child;
-    return FALSE;
-}
-
 // Vitrell started with its icon going to the stand-in.
 class TrayEndToEndTest : public testing::Test {
 protected:
@@ -44,6 +36,10 @@ protected:
     DWORD WaitForExit() {
         PumpUntil([this] { return WaitForSingleObject(vitrell_.Handle(), 0) == WAIT_OBJECT_0; }, 10s);
         return vitrell_.Wait(0ms);
+    }
+
+    HWND Slider() const {
+        return FindWindowWhere(WindowSet::Below(main_), [](HWND child) { return IsClass(child, TRACKBAR_CLASSA); });
     }
 
     // Lets the program's watch timer tick a few times.
@@ -80,21 +76,20 @@ TEST_F(TrayEndToEndTest, RegistersTheIconUnderTheHiddenMainWindow) {
 
 TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
     // The level stays as stored, so that the close writes back what was there.
-    HWND slider = nullptr;
-    EnumChildWindows(main_, &FindSlider, reinterpret_cast<LPARAM>(&slider));
+    const HWND slider = Slider();
     ASSERT_NE(slider, nullptr);
     const int level = static_cast<int>(SendMessageA(slider, TBM_GETPOS, 0, 0));
 
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(Activate(a.get()));
     LetTicksRun();
     ASSERT_TRUE(tray_.TakeForeground());
     tray_.Notify(WM_LBUTTONDOWN);
     LetTicksRun();
     tray_.Notify(WM_LBUTTONUP);
 
-    EXPECT_TRUE(PumpUntil([&] { return LayeredAlpha(a.Handle()) == 255 - level; }, 5s))
-        << "alpha " << LayeredAlpha(a.Handle()).value_or(-1);
+    EXPECT_TRUE(PumpUntil([&] { return LayeredAlpha(a.get()) == 255 - level; }, 5s))
+        << "alpha " << LayeredAlpha(a.get()).value_or(-1);
     EXPECT_EQ(LayeredAlpha(tray_.Handle()), std::nullopt);
     EXPECT_EQ(LayeredAlpha(main_), std::nullopt);
 
@@ -124,8 +119,7 @@ TEST_F(TrayEndToEndTest, ExitFromTheMenuRemovesTheIconAndEndsWithZero) {
 }
 
 TEST_F(TrayEndToEndTest, CloseWhileTheMenuIsOpenEndsWithZeroOnceTheMenuHasClosed) {
-    HWND slider = nullptr;
-    EnumChildWindows(main_, &FindSlider, reinterpret_cast<LPARAM>(&slider));
+    const HWND slider = Slider();
     ASSERT_NE(slider, nullptr);
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(slider, TBM_SETPOS, TRUE, 123, SMTO_ABORTIFHUNG, 5000, &answer);
@@ -140,9 +134,7 @@ TEST_F(TrayEndToEndTest, CloseWhileTheMenuIsOpenEndsWithZeroOnceTheMenuHasClosed
     if (IsWindowVisible(menu)) PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
 
     EXPECT_EQ(WaitForExit(), 0u);
-    char windows[MAX_PATH] = {};
-    GetWindowsDirectoryA(windows, MAX_PATH);
-    EXPECT_EQ(FileBytes(std::string(windows) + "\\Vitrell.ini"), "123\r\n");
+    EXPECT_EQ(FileBytes(WindowsDirectory() + "\\Vitrell.ini"), "123\r\n");
 }
 
 TEST_F(TrayEndToEndTest, RestartedShellGetsTheIconAgain) {

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "app/MessageLoop.h"
+#include "support/ModalDriver.h"
+#include "support/TestWindows.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
 #include "transparency/ForegroundTracker.h"
-#include "transparency/TrackBar.h"
 #include "tray/TrayIcon.h"
-#include "tray/TrayTesting.h"
+#include "window/MessageLoop.h"
+#include "window/SystemFunction.h"
+#include "window/TrackBar.h"
 
 namespace {
 constexpr UINT kCallback = 0xB008;
@@ -44,17 +47,14 @@ TEST_F(TrayIconTest, RegistersWithEveryFieldThenSetsTheTooltip) {
 }
 
 TEST_F(TrayIconTest, NotificationIsAnsweredZeroAndOnlyItsLowWordCounts) {
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
-    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
 
     // A high word in lParam must not hide the release.
     const LRESULT answer =
         SendMessageA(Main(), kCallback, tray_->Registration()->id, MAKELPARAM(WM_LBUTTONUP, 0x1234));
     EXPECT_EQ(answer, 0);
-    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+    EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
 
 // The main job: the user works in A, presses the icon (the taskbar takes the
@@ -63,9 +63,9 @@ class MainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     const int level = GetParam();
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(Activate(a.get()));
+    ASSERT_TRUE(TrackedAsForeground(a.get()));
 
     ASSERT_TRUE(tray_->TakeForeground());
     tray_->Notify(WM_LBUTTONDOWN);
@@ -75,13 +75,14 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     ASSERT_FALSE(IsWindowVisible(Main()));
     tray_->Notify(WM_LBUTTONUP);
 
-    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - level);
+    EXPECT_EQ(LayeredAlpha(a.get()), 255 - level);
     EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt) << "the taskbar must not be changed";
     EXPECT_EQ(LayeredAlpha(Main()), std::nullopt);
 }
 
 // Level 0 still makes the window layered, fully opaque.
-INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255));
+INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Windows 10 and 11 put a new icon in the overflow area: the press on "^"
 // gives the foreground to the taskbar, then the overflow window opens and
@@ -106,24 +107,20 @@ TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
         if (name) area.push_back(std::make_unique<ShellWindowStandIn>(name));
         path.push_back(name ? area.back()->Handle() : tray_->Handle());
     }
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
-    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     for (HWND window : path) {
-        SetForegroundWindow(window);
-        ASSERT_TRUE(PumpUntil([window] { return GetForegroundWindow() == window; }));
+        ASSERT_TRUE(Activate(window));
         ASSERT_TRUE(TrackedAsForeground(window));
     }
 
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 90);
+    EXPECT_EQ(LayeredAlpha(a.get()), 255 - 90);
 
     // A second click from the same place hits the same window.
     Form1->LevelTrackBar->SetPosition(200);
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 200);
+    EXPECT_EQ(LayeredAlpha(a.get()), 255 - 200);
 
     EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt) << "the taskbar must not be changed";
     for (const auto& window : area) EXPECT_EQ(LayeredAlpha(window->Handle()), std::nullopt);
@@ -147,11 +144,7 @@ TEST_F(TrayIconTest, WindowDrawnWithPerPixelAlphaStaysDrawable) {
     PerPixelAlphaWindow a(100);
     ASSERT_NE(a.Handle(), nullptr);
     const DWORD before = static_cast<DWORD>(GetWindowLongA(a.Handle(), GWL_EXSTYLE));
-    SetForegroundWindow(a.Handle());
-    ASSERT_TRUE(PumpUntil([&a] { return GetForegroundWindow() == a.Handle(); }));
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
-    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.Handle()));
 
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
@@ -162,50 +155,48 @@ TEST_F(TrayIconTest, WindowDrawnWithPerPixelAlphaStaysDrawable) {
 
 TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
     StopWatchTimer();
-    WorkWindow before(40), a(400);
-    ASSERT_TRUE(before.Activate());
+    const UniqueHwnd before = CreateTestWindow("work", 40);
+    const UniqueHwnd a = CreateTestWindow("work", 400);
+    ASSERT_TRUE(Activate(before.get()));
     Form1->WatchTimerTick(nullptr);
-    ASSERT_TRUE(a.Activate());
+    ASSERT_TRUE(Activate(a.get()));
     Form1->WatchTimerTick(nullptr);
-    ASSERT_EQ(CurrentForeground, a.Handle());
+    ASSERT_EQ(CurrentForeground, a.get());
 
     // The press moves the foreground to the taskbar, and no tick follows.
     ASSERT_TRUE(tray_->TakeForeground());
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
-    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
-    EXPECT_EQ(LayeredAlpha(before.Handle()), std::nullopt) << "the window before the one worked in was changed";
+    EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
+    EXPECT_EQ(LayeredAlpha(before.get()), std::nullopt) << "the window before the one worked in was changed";
 }
 
 TEST_F(TrayIconTest, SecondClickInARowHitsTheSameWindowAgain) {
     Form1->LevelTrackBar->SetPosition(30);
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
-    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    ASSERT_EQ(LayeredAlpha(a.Handle()), 255 - 30);
+    ASSERT_EQ(LayeredAlpha(a.get()), 255 - 30);
 
     // The taskbar keeps the foreground between the two clicks.
     Form1->LevelTrackBar->SetPosition(120);
     LetFocusEventsArrive();
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
-    EXPECT_EQ(LayeredAlpha(a.Handle()), 255 - 120);
+    EXPECT_EQ(LayeredAlpha(a.get()), 255 - 120);
     EXPECT_EQ(LayeredAlpha(tray_->Handle()), std::nullopt);
 }
 
 TEST_F(TrayIconTest, ClickBeforeASecondForegroundWasSeenChangesNoWindow) {
     StopWatchTimer();
-    WorkWindow a(100);
+    const UniqueHwnd a = CreateTestWindow("work", 100);
     // The taskbar is the foreground window at the first tick.
     ASSERT_TRUE(tray_->TakeForeground());
     Form1->WatchTimerTick(nullptr);
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
     EXPECT_EQ(PreviousForeground, nullptr);
-    for (HWND window : {a.Handle(), tray_->Handle(), Main()}) {
+    for (HWND window : {a.get(), tray_->Handle(), Main()}) {
         EXPECT_EQ(LayeredAlpha(window), std::nullopt);
     }
 }
@@ -214,11 +205,8 @@ TEST_F(TrayIconTest, ClickBeforeASecondForegroundWasSeenChangesNoWindow) {
 class IgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
 
 TEST_P(IgnoredNotificationTest, DoesNothing) {
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
-    ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
 
     bool menuOpened = false;
     ModalDriver watch([&menuOpened] {
@@ -229,7 +217,7 @@ TEST_P(IgnoredNotificationTest, DoesNothing) {
     PumpMessages();
 
     EXPECT_FALSE(menuOpened);
-    EXPECT_EQ(LayeredAlpha(a.Handle()), std::nullopt);
+    EXPECT_EQ(LayeredAlpha(a.get()), std::nullopt);
     EXPECT_FALSE(IsWindowVisible(Main()));
 }
 
@@ -349,12 +337,10 @@ TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     ExpectRegistration(again, Main(), tray_->Calls()[0].id, "current tooltip");
 
     // The icon answers at its old identifier.
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+    EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
 
 TEST_F(TrayIconTest, RestartedShellGetsNoIconAfterTheClose) {
@@ -405,6 +391,10 @@ BOOL WINAPI FakeFilter(UINT message, DWORD flag) {
 }
 
 FARPROC WINAPI FakeLookUp(HMODULE module, LPCSTR name) {
+    const bool filter =
+        lstrcmpA(name, "ChangeWindowMessageFilterEx") == 0 || lstrcmpA(name, "ChangeWindowMessageFilter") == 0;
+    // The program's other look-ups are answered as the system answers them.
+    if (!filter) return GetProcAddress(module, name);
     if (module != GetModuleHandleA("user32.dll")) {
         ++g_filters.lookupsElsewhere;
         return nullptr;

@@ -7,11 +7,13 @@
 
 #include <string>
 
-#include "app/Controls.h"
 #include "app/Form1.h"
-#include "app/Menu.h"
+#include "support/ModalDriver.h"
+#include "support/TestWindows.h"
+#include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayTesting.h"
+#include "window/Controls.h"
+#include "window/Menu.h"
 
 namespace {
 // Access letters as the keyboard types them.
@@ -133,6 +135,7 @@ private:
 };
 
 struct ParkingCase {
+    const char* name;
     int virtualTop;
     int virtualHeight;
     int parkingTop;
@@ -157,9 +160,10 @@ TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ParkingTest,
-                         testing::Values(ParkingCase{0, 2160, 2160},
+                         testing::Values(ParkingCase{"Height2160", 0, 2160, 2160},
                                          // a second monitor below a 1080-pixel primary
-                                         ParkingCase{-1080, 3240, 2160}));
+                                         ParkingCase{"2160BelowA1080Primary", -1080, 3240, 2160}),
+                         [](const testing::TestParamInfo<ParkingCase>& info) { return info.param.name; });
 
 TEST_F(TrayMenuTest, WindowMovedWhileTheMenuIsOpenStaysWhereItWasMoved) {
     FakeVirtualScreen screen(0, 2160);
@@ -252,8 +256,8 @@ TEST_F(TrayMenuTest, VisibleWindowComesToTheFrontAndStaysWhereItIs) {
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
     ASSERT_TRUE(IsWindowVisible(Main()));
     const RECT before = MainRect();
-    WorkWindow other(500);
-    ASSERT_TRUE(other.Activate());
+    const UniqueHwnd other = CreateTestWindow("work", 500);
+    ASSERT_TRUE(Activate(other.get()));
     // X reports the focus moves late; a FocusOut of the main window that came
     // during the menu would make Wine cancel it.
     LetFocusEventsArrive();
@@ -281,11 +285,9 @@ TEST_F(TrayMenuTest, HideButtonHidesTheWindowAndTheIconKeepsWorking) {
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
 
-    WorkWindow a(100);
-    ASSERT_TRUE(a.Activate());
-    ASSERT_TRUE(TrackedAsForeground(a.Handle()));
-    ASSERT_TRUE(tray_->TakeForeground());
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
-    EXPECT_TRUE(LayeredAlpha(a.Handle()).has_value());
+    EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
 }  // namespace

@@ -1,0 +1,142 @@
+#include "window/Controls.h"
+
+Control::Control(Window& parent, const char* className, const char* caption, DWORD style, Placement place) {
+    HWND hwnd = CreateWindowExA(0, className, caption, kCommonStyle | style, place.x, place.y, place.width,
+                                place.height, parent.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!hwnd) return;
+    Attach(hwnd);
+    originalProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
+}
+
+Control::~Control() {
+    // Children go first; then the control is unhooked so that its own
+    // destruction messages reach the original procedure only.
+    DestroyChildren();
+    if (HWND hwnd = Handle()) {
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    }
+    handle_.reset();
+}
+
+void Control::SetCaption(const char* text) {
+    SetWindowTextA(Handle(), text);
+}
+
+void Control::Place(Placement place) {
+    MoveWindow(Handle(), place.x, place.y, place.width, place.height, TRUE);
+}
+
+bool Control::OnNotify(WORD) {
+    return false;
+}
+
+void Control::OnScroll(bool, WORD, WORD) {}
+
+bool Control::OnControlColor(HDC, LRESULT&) {
+    return false;
+}
+
+void Control::OnParentResized(const RECT&) {}
+
+LRESULT Control::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(originalProc_, Handle(), message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<Control*>(FromHandle(hwnd));
+    return self->Dispatch(message, wParam, lParam);
+}
+
+Label::Label(Window& parent, const char* caption, DWORD alignment, Placement place)
+    : Control(parent, "STATIC", caption, SS_NOTIFY | SS_NOPREFIX | alignment, place) {}
+
+void Label::SetOwnFont(const LOGFONTA& font) {
+    font_.reset(CreateFontIndirectA(&font));
+    SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+}
+
+void Label::SetTextColor(COLORREF colour) {
+    textColour_ = colour;
+    ownTextColour_ = true;
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Label::SetCursor(HCURSOR cursor) {
+    cursor_ = cursor;
+}
+
+bool Label::OnNotify(WORD code) {
+    if (code != STN_CLICKED) return false;
+    OnClick(this);
+    return true;
+}
+
+bool Label::OnControlColor(HDC dc, LRESULT& brush) {
+    if (!ownTextColour_) return false;
+    ::SetTextColor(dc, textColour_);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    brush = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    return true;
+}
+
+LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR) return OnSetCursor(wParam, lParam);
+    return Control::HandleMessage(message, wParam, lParam);
+}
+
+// WM_SETCURSOR comes only while no window has captured the mouse.
+LRESULT Label::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+    if (cursor_ && LOWORD(lParam) == HTCLIENT) {
+        ::SetCursor(cursor_);
+        return TRUE;
+    }
+    return DefaultProcessing(WM_SETCURSOR, wParam, lParam);
+}
+
+PushButton::PushButton(Window& parent, const char* caption, Placement place)
+    : Control(parent, "BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
+
+bool PushButton::OnNotify(WORD code) {
+    if (code != BN_CLICKED) return false;
+    OnClick(this);
+    return true;
+}
+
+GroupBox::GroupBox(Window& parent, const char* caption)
+    : Control(parent, "BUTTON", caption, BS_GROUPBOX, Placement{0, 0, 0, 0}) {}
+
+void GroupBox::AlignTop(int margin, int height) {
+    margin_ = margin;
+    height_ = height;
+    aligned_ = true;
+    RECT client{};
+    GetClientRect(GetParent(Handle()), &client);
+    OnParentResized(client);
+}
+
+void GroupBox::OnParentResized(const RECT& parentClient) {
+    if (!aligned_) return;
+    Place(Placement{parentClient.left + margin_, parentClient.top + margin_,
+                    parentClient.right - parentClient.left - 2 * margin_, height_});
+}
+
+LRESULT GroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The button class leaves its children's colours undefined (black under
+    // Wine); they take the system's defaults, as in any other parent.
+    if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+        return DefWindowProcA(Handle(), message, wParam, lParam);
+    }
+    if (message == WM_ERASEBKGND) return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    return Control::HandleMessage(message, wParam, lParam);
+}
+
+// Parents clip their children, so nobody else paints the face of the box;
+// themed buttons inside it draw their corners from it as well.
+LRESULT GroupBox::OnEraseBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Child controls: standard window classes, subclassed so that the parent can
+// hand each notification back to the control that sent it.
+#include <windows.h>
+
+#include "window/Event.h"
+#include "window/Window.h"
+
+struct Placement {
+    int x, y, width, height;
+};
+
+class Control : public Window {
+public:
+    using ClickEvent = Event<Control*>;
+
+    // Every control is a visible child that clips its siblings and children.
+    static constexpr DWORD kCommonStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+    Control(Window& parent, const char* className, const char* caption, DWORD style, Placement place);
+    ~Control() override;
+
+    void SetCaption(const char* text);
+    void Place(Placement place);
+
+    // Notifications handed back by the parent; false leaves them unhandled.
+    virtual bool OnNotify(WORD code);
+    virtual void OnScroll(bool vertical, WORD code, WORD position);
+    virtual bool OnControlColor(HDC dc, LRESULT& brush);
+    // Called when the parent's client area changes size.
+    virtual void OnParentResized(const RECT& parentClient);
+
+protected:
+    LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    WNDPROC originalProc_ = nullptr;
+};
+
+class Label : public Control {
+public:
+    // SS_NOTIFY reports clicks; SS_NOPREFIX shows "&" as itself.
+    Label(Window& parent, const char* caption, DWORD alignment, Placement place);
+
+    // The label owns the font and deletes it when it is freed.
+    void SetOwnFont(const LOGFONTA& font);
+    void SetTextColor(COLORREF colour);
+    void SetCursor(HCURSOR cursor);
+
+    ClickEvent OnClick;
+
+protected:
+    bool OnNotify(WORD code) override;
+    bool OnControlColor(HDC dc, LRESULT& brush) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+
+    UniqueFont font_;
+    COLORREF textColour_ = 0;
+    bool ownTextColour_ = false;
+    HCURSOR cursor_ = nullptr;
+};
+
+class PushButton : public Control {
+public:
+    PushButton(Window& parent, const char* caption, Placement place);
+
+    ClickEvent OnClick;
+
+protected:
+    bool OnNotify(WORD code) override;
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox(Window& parent, const char* caption);
+
+    // Keeps the box at the top of the parent's client area, `margin` pixels
+    // in from the top, left and right, `height` pixels high.
+    void AlignTop(int margin, int height);
+
+protected:
+    void OnParentResized(const RECT& parentClient) override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    LRESULT OnEraseBackground(HDC dc);
+
+    int margin_ = 0;
+    int height_ = 0;
+    bool aligned_ = false;
+};

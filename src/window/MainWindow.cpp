@@ -1,0 +1,195 @@
+#include "window/MainWindow.h"
+
+#include "base/Capacity.h"
+#include "base/Centre.h"
+#include "window/Menu.h"
+#include "window/MessageLoop.h"
+
+namespace {
+// A form's default style with the system's own clipping of children.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+constexpr char kClassName[] = "VitrellForm";
+}  // namespace
+
+const char* MainWindow::RegisterWindowClass() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &MainWindow::WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    RegisterClassA(&wc);  // fails harmlessly when the class exists already
+    return kClassName;
+}
+
+MainWindow::MainWindow(const char* caption, HWND parent, int width, int height) {
+    // Created hidden: nothing of the program is seen before it chooses so.
+    CreateWindowExA(0, RegisterWindowClass(), caption, kFormStyle, 0, 0, width, height, parent, nullptr,
+                    GetModuleHandleA(nullptr), this);
+}
+
+MainWindow::~MainWindow() {
+    Free();
+}
+
+void MainWindow::Free() {
+    while (registeredCount_ > 0) registered_[--registeredCount_].reset();
+    DestroyChildren();
+    if (Handle()) SetMenu(Handle(), nullptr);
+    for (int i = 0; i < menuCount_; ++i) menus_[i].reset();
+    menuCount_ = 0;
+    // The handle stays ours until WM_NCDESTROY, so that the messages of the
+    // destruction itself still reach this window under its own handle.
+    if (Handle()) DestroyWindow(Handle());
+}
+
+void MainWindow::Register(std::unique_ptr<Component> object) {
+    RequireRoom(registeredCount_ < kMaxRegistered);
+    registered_[registeredCount_++] = std::move(object);
+}
+
+void MainWindow::RemoveMinMaxBoxes() {
+    LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+    SetWindowLongA(Handle(), GWL_STYLE, style & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+Menu& MainWindow::CreateMenu() {
+    const bool isMenuBar = menuCount_ == 0;
+    auto menu = std::make_unique<Menu>(*this, isMenuBar);
+    Menu& ref = *menu;
+    if (isMenuBar) SetMenu(Handle(), menu->Handle());
+    RequireRoom(menuCount_ < kMaxMenus);
+    menus_[menuCount_++] = std::move(menu);
+    return ref;
+}
+
+void MainWindow::CentreOnScreen() {
+    RECT r{};
+    GetWindowRect(Handle(), &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const int left = CentreOrigin(GetSystemMetrics(SM_CXSCREEN), width);
+    const int top = CentreOrigin(GetSystemMetrics(SM_CYSCREEN), height);
+    SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::FixSize() {
+    RECT r{};
+    GetWindowRect(Handle(), &r);
+    fixedSize_ = SIZE{r.right - r.left, r.bottom - r.top};
+    sizeFixed_ = true;
+    // The sizing frame stays, to look at; it no longer sizes anything.
+    LONG style = GetWindowLongA(Handle(), GWL_STYLE);
+    SetWindowLongA(Handle(), GWL_STYLE, style | WS_THICKFRAME);
+}
+
+void MainWindow::Show() {
+    ShowWindow(Handle(), SW_SHOW);
+}
+
+void MainWindow::Hide() {
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+bool MainWindow::IsShown() const {
+    return IsWindowVisible(Handle()) != FALSE;
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->Attach(hwnd);
+    }
+    auto* self = static_cast<MainWindow*>(FromHandle(hwnd));
+    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        // The system window is gone; the object no longer answers for it.
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        self->handle_.release();
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    return self->Dispatch(message, wParam, lParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE: return OnCloseRequest();
+    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(wParam, lParam);
+    case WM_NCHITTEST: return OnNcHitTest(wParam, lParam);
+    case WM_ENDSESSION: return OnEndSession(wParam, lParam);
+    case WM_ACTIVATE: return OnActivate(wParam, lParam);
+    case WM_COMMAND: return OnMenuCommand(wParam, lParam);
+    default: return DefaultProcessing(message, wParam, lParam);
+    }
+}
+
+LRESULT MainWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(Handle(), message, wParam, lParam);
+}
+
+// WM_CLOSE never reaches the default procedure: the window stays as it is
+// until the message loop ends and frees it.
+LRESULT MainWindow::OnCloseRequest() {
+    bool accept = true;
+    OnClose(this, accept);
+    if (accept) {
+        OnClose.Unbind();
+        // A modal loop running now may take the quit for itself (Wine's menu
+        // and move loops do), so the message loop also ends on this.
+        closeAccepted_ = true;
+        PostQuitMessage(0);
+    }
+    return 0;
+}
+
+LRESULT MainWindow::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
+    DefaultProcessing(WM_GETMINMAXINFO, wParam, lParam);
+    if (!sizeFixed_) return 0;
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMinTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
+    info->ptMaxTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
+    return 0;
+}
+
+LRESULT MainWindow::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
+    const LRESULT hit = DefaultProcessing(WM_NCHITTEST, wParam, lParam);
+    if (sizeFixed_ && hit >= HTLEFT && hit <= HTBOTTOMRIGHT) return HTBORDER;
+    return hit;
+}
+
+LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
+    if (!wParam) return 0;
+    OnSessionEnd(this);
+    // Windows is really ending: free everything and leave from here.
+    AppMainWindow = nullptr;
+    AppTerminated = true;
+    Free();
+    ExitProcess(0);
+}
+
+// There is no dialog manager to keep the focus: the window gives it back to
+// the control that had it, where the default would take it for itself.
+LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+        return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
+    }
+    if (lastFocus_ && IsChild(Handle(), lastFocus_) && !HIWORD(wParam)) {
+        SetFocus(lastFocus_);
+        return 0;
+    }
+    return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
+}
+
+LRESULT MainWindow::OnMenuCommand(WPARAM wParam, LPARAM lParam) {
+    if (lParam == 0) {
+        const WORD id = LOWORD(wParam);
+        for (int i = 0; i < menuCount_; ++i) {
+            if (menus_[i]->HandleCommand(id)) return 0;
+        }
+    }
+    return DefaultProcessing(WM_COMMAND, wParam, lParam);
+}

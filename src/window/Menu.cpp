@@ -1,0 +1,73 @@
+#include "window/Menu.h"
+
+#include <cstring>
+
+#include "base/Capacity.h"
+#include "base/OffScreen.h"
+#include "window/MainWindow.h"
+
+namespace {
+// The seam starts at a function of the program's own: clang reads an imported
+// function's address from the import table at run time, and nothing runs
+// initializers before the entry point (constinit keeps it so).
+int WINAPI SystemMetric(int index) { return GetSystemMetrics(index); }
+}  // namespace
+
+constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
+
+Menu::Menu(MainWindow& owner, bool menuBar)
+    : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
+
+void Menu::AddItem(const char* caption) {
+    RequireRoom(count_ < kMaxItems);
+    const WORD id = owner_.NextCommandId();
+    const bool separator = std::strcmp(caption, "-") == 0;
+    if (separator) {
+        AppendMenuA(menu_.get(), MF_SEPARATOR | MF_DISABLED, id, nullptr);
+    } else {
+        AppendMenuA(menu_.get(), MF_STRING, id, caption);
+    }
+    ids_[count_++] = id;
+}
+
+void Menu::SetDefaultItem(int index) {
+    SetMenuDefaultItem(menu_.get(), static_cast<UINT>(index), TRUE);
+}
+
+void Menu::Popup(int x, int y) {
+    const HWND owner = owner_.Handle();
+    RECT bounds{};
+    GetWindowRect(owner, &bounds);
+    const bool wasHidden = !owner_.IsShown();
+    const int parkingTop =
+        OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
+    if (wasHidden) {
+        SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        owner_.Show();
+    }
+    SetForegroundWindow(owner);
+    TrackPopupMenu(menu_.get(), 0, x, y, 0, owner, nullptr);
+    // The documented step after a notification icon's menu: without it the
+    // next menu can close as soon as it opens.
+    PostMessageA(owner, WM_NULL, 0, 0);
+
+    // Put back only what this call moved, and only if nothing has moved the
+    // window meanwhile.
+    RECT now{};
+    GetWindowRect(owner, &now);
+    if (now.top == parkingTop) {
+        if (wasHidden) owner_.Hide();
+        SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+bool Menu::HandleCommand(WORD commandId) {
+    for (int i = 0; i < count_; ++i) {
+        if (ids_[i] == commandId) {
+            OnItem(this, i);
+            return true;
+        }
+    }
+    return false;
+}

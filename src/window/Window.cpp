@@ -1,0 +1,102 @@
+#include "window/Window.h"
+
+#include "base/Capacity.h"
+#include "window/Controls.h"
+
+Window::Window() = default;
+
+Window::~Window() {
+    DestroyChildren();
+}
+
+void Window::AddWatcher(MessageWatcher& watcher) {
+    for (auto& slot : watchers_) {
+        if (!slot) {
+            slot = &watcher;
+            return;
+        }
+    }
+    RequireRoom(false);
+}
+
+void Window::RemoveWatcher(MessageWatcher& watcher) {
+    for (auto& slot : watchers_) {
+        if (slot == &watcher) slot = nullptr;
+    }
+}
+
+void Window::AdoptChild(std::unique_ptr<Control> child) {
+    RequireRoom(childCount_ < kMaxChildren);
+    children_[childCount_++] = std::move(child);
+}
+
+void Window::DestroyChildren() {
+    while (childCount_ > 0) children_[--childCount_].reset();
+}
+
+Control* Window::FindChild(HWND child) const {
+    if (!child) return nullptr;
+    for (int i = 0; i < childCount_; ++i) {
+        if (children_[i]->Handle() == child) return children_[i].get();
+    }
+    return nullptr;
+}
+
+Window* Window::FromHandle(HWND hwnd) {
+    return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+void Window::Attach(HWND hwnd) {
+    handle_.reset(hwnd);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (MessageWatcher* watcher : watchers_) {
+        LRESULT result = 0;
+        if (watcher && watcher->WatchMessage(message, wParam, lParam, result)) return result;
+    }
+    LRESULT result = 0;
+    if (ReflectToChild(message, wParam, lParam, result)) return result;
+    return HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultProcessing(message, wParam, lParam);
+}
+
+// Children report to their parent; the parent passes each report back to the
+// child it came from, which raises its own event.
+bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_COMMAND:
+        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            if (child->OnNotify(HIWORD(wParam))) {
+                result = 0;
+                return true;
+            }
+        }
+        return false;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        // The scroll event runs, and the parent's own processing goes on.
+        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            child->OnScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
+        }
+        return false;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            return child->OnControlColor(reinterpret_cast<HDC>(wParam), result);
+        }
+        return false;
+    case WM_SIZE: {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        for (int i = 0; i < childCount_; ++i) children_[i]->OnParentResized(client);
+        return false;
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The common part of the main window and of the controls: a system window
+// bound to its object, children that are freed with it, components that watch
+// its messages, and notifications handed back to the child that sent them.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "window/Handles.h"
+
+class Control;
+
+// A component that sees a window's messages before the window itself does.
+class MessageWatcher {
+public:
+    // Returns true when the message is consumed; `result` then answers it.
+    virtual bool WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+protected:
+    ~MessageWatcher() = default;
+};
+
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND Handle() const { return handle_.get(); }
+
+    void AddWatcher(MessageWatcher& watcher);
+    void RemoveWatcher(MessageWatcher& watcher);
+
+    // Creates a control inside this window; it lives as long as this window.
+    template <typename T, typename... Args>
+    T& CreateChild(Args&&... args) {
+        auto child = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& ref = *child;
+        AdoptChild(std::move(child));
+        return ref;
+    }
+
+    static constexpr int kMaxChildren = 4;
+    static constexpr int kMaxWatchers = 4;
+
+protected:
+    Window();
+
+    // Routes a message: watchers first, then notifications from children,
+    // then the window's own handling.
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+
+    // Frees the children, the most recently created first.
+    void DestroyChildren();
+    void AdoptChild(std::unique_ptr<Control> child);
+    Control* FindChild(HWND child) const;
+
+    static Window* FromHandle(HWND hwnd);
+    void Attach(HWND hwnd);
+
+    UniqueHwnd handle_;
+
+private:
+    bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // Each starts empty. No braces: with them clang would need Control's
+    // destructor in every constructor, where Control is incomplete.
+    std::array<std::unique_ptr<Control>, kMaxChildren> children_;
+    int childCount_ = 0;
+    std::array<MessageWatcher*, kMaxWatchers> watchers_{};
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Owned handles of the kinds that only tests hold, beside the product's own.
+#include <windows.h>
+
+#include "window/Handles.h"
+
+// Events, processes and threads: null when empty, unlike files.
+using UniqueKernelHandle = UniqueHandle<HANDLE, &::CloseHandle>;
+using UniqueSearch = UniqueHandle<HANDLE, &::FindClose, -1>;
+using UniqueBitmap = UniqueHandle<HBITMAP, &::DeleteObject>;
+using UniqueDc = UniqueHandle<HDC, &::DeleteDC>;
+using UniqueHook = UniqueHandle<HHOOK, &::UnhookWindowsHookEx>;
+using UniqueKey = UniqueHandle<HKEY, &::RegCloseKey>;
+using UniqueModule = UniqueHandle<HMODULE, &::FreeLibrary>;
+
+// The device context of the whole screen, as GetDC(nullptr) gives it.
+inline int WINAPI ReleaseScreenDc(HDC dc) {
+    return ReleaseDC(nullptr, dc);
+}
+using UniqueScreenDc = UniqueHandle<HDC, &ReleaseScreenDc>;

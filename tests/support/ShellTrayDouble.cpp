@@ -1,0 +1,129 @@
+#include "support/ShellTrayDouble.h"
+
+#include <shellapi.h>
+
+#include "support/WindowTesting.h"
+
+namespace {
+constexpr char kClassName[] = "Shell_TrayWnd";
+
+// Wine's platform-independent record of a Shell_NotifyIcon call; the icon's
+// bitmaps follow it when the call carries NIF_ICON.
+struct WineNotifyData {
+    LONG hWnd;
+    UINT uID;
+    UINT uFlags;
+    UINT uCallbackMessage;
+    WCHAR szTip[128];
+    DWORD dwState;
+    DWORD dwStateMask;
+    WCHAR szInfo[256];
+    UINT uTimeoutOrVersion;
+    WCHAR szInfoTitle[64];
+    DWORD dwInfoFlags;
+    GUID guidItem;
+    UINT width;
+    UINT height;
+    UINT planes;
+    UINT bpp;
+};
+
+std::string Ansi(const WCHAR* text) {
+    char buffer[512] = {};
+    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+    return buffer;
+}
+}  // namespace
+
+ShellTrayDouble::ShellTrayDouble() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &ShellTrayDouble::WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DSHADOW + 1);
+    wc.lpszClassName = kClassName;
+    RegisterClassA(&wc);
+    // Along the bottom of the screen, where a taskbar stands.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    window_.reset(CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, nullptr, WS_POPUP | WS_VISIBLE, 0,
+                                  height - 30, width, 30, nullptr, nullptr, GetModuleHandleA(nullptr), this));
+}
+
+ShellTrayDouble::~ShellTrayDouble() {
+    // The class goes once its window has gone.
+    window_.reset();
+    UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
+}
+
+LRESULT CALLBACK ShellTrayDouble::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<ShellTrayDouble*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<ShellTrayDouble*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self && message == WM_COPYDATA) {
+        self->Record(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+        return TRUE;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void ShellTrayDouble::Record(const COPYDATASTRUCT& data) {
+    if (data.cbData < offsetof(WineNotifyData, szTip) + sizeof(WineNotifyData::szTip)) return;
+    const auto* d = static_cast<const WineNotifyData*>(data.lpData);
+    TrayCall call;
+    call.command = static_cast<DWORD>(data.dwData);
+    call.owner = reinterpret_cast<HWND>(static_cast<LONG_PTR>(d->hWnd));
+    call.id = d->uID;
+    call.flags = d->uFlags;
+    call.callbackMessage = d->uCallbackMessage;
+    call.tip = Ansi(d->szTip);
+    if ((d->uFlags & NIF_ICON) && data.cbData > sizeof(WineNotifyData)) {
+        call.iconWidth = d->width;
+        call.iconHeight = d->height;
+    }
+    calls_.push_back(call);
+    if (OnCall) OnCall(call);
+}
+
+int ShellTrayDouble::Count(DWORD command) const {
+    int n = 0;
+    for (const TrayCall& call : calls_) n += call.command == command;
+    return n;
+}
+
+const TrayCall* ShellTrayDouble::Registration() const {
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it) {
+        if (it->command == NIM_ADD) return &*it;
+    }
+    return nullptr;
+}
+
+void ShellTrayDouble::Notify(UINT mouseMessage) const {
+    if (const TrayCall* icon = Registration()) {
+        SendNotifyMessageA(icon->owner, icon->callbackMessage, icon->id, mouseMessage);
+    }
+}
+
+void ShellTrayDouble::Click(UINT downMessage, UINT upMessage) const {
+    Notify(downMessage);
+    Notify(upMessage);
+}
+
+bool ShellTrayDouble::TakeForeground() const {
+    return Activate(window_.get());
+}
+
+ShellWindowStandIn::ShellWindowStandIn(const char* className) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1);
+    wc.lpszClassName = className;
+    RegisterClassA(&wc);  // once per class and process; later calls fail harmlessly
+    // Above the taskbar's right end, where the overflow area opens.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    window_.reset(CreateWindowExA(WS_EX_TOOLWINDOW, className, nullptr, WS_POPUP | WS_VISIBLE, width - 160,
+                                  height - 130, 150, 90, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
+}
