@@ -6,4 +6,6 @@ vitrell_test_program(bench_tests
 )
 target_link_libraries(bench_tests PRIVATE user32 shell32)
 # It stands where the shell is looked for: no other test may see it there.
-vitrell_discover_tests(bench_tests bench PROPERTIES RESOURCE_LOCK desktop)
+# It reads Wine's record of each tray call, as the stand-in does, and counts
+# the icons of Wine's own tray: no case of it can run on Windows.
+vitrell_discover_tests(bench_tests bench WINE_TRAY LOCKS desktop)

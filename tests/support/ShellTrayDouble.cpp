@@ -2,10 +2,48 @@
 
 #include <shellapi.h>
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+
 #include "support/WindowTesting.h"
 
 namespace {
 constexpr char kClassName[] = "Shell_TrayWnd";
+
+// What CTest says of the running case; nothing when the program is run by
+// hand or whole.
+enum class WineTrayLabel { Unknown, Labelled, Unlabelled };
+
+WineTrayLabel RunningCasesLabel() {
+    char value[16] = {};
+    const DWORD length = GetEnvironmentVariableA("VITRELL_WINE_TRAY", value, sizeof value);
+    if (length == 0 || length >= sizeof value) return WineTrayLabel::Unknown;
+    if (std::strcmp(value, "labelled") == 0) return WineTrayLabel::Labelled;
+    if (std::strcmp(value, "unlabelled") == 0) return WineTrayLabel::Unlabelled;
+    return WineTrayLabel::Unknown;
+}
+
+int standInsMade = 0;
+
+class WineTrayLabelCheck : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { madeBefore_ = standInsMade; }
+
+    // GoogleTest ends a case with its listeners in reverse order, so this runs
+    // before the result is printed, and the failure is the case's own.
+    void OnTestEnd(const testing::TestInfo& info) override {
+        const testing::TestResult& result = *info.result();
+        if (RunningCasesLabel() == WineTrayLabel::Labelled && standInsMade == madeBefore_ && result.Passed() &&
+            !result.Skipped()) {
+            ADD_FAILURE() << "labelled wine-tray but made no stand-in for Wine's tray: take it out of "
+                             "vitrell_wine_tray_tests, so that a Windows run keeps it";
+        }
+    }
+
+private:
+    int madeBefore_ = 0;
+};
 
 // Wine's platform-independent record of a Shell_NotifyIcon call; the icon's
 // bitmaps follow it when the call carries NIF_ICON.
@@ -35,7 +73,16 @@ std::string Ansi(const WCHAR* text) {
 }
 }  // namespace
 
+testing::TestEventListener* NewWineTrayLabelCheck() {
+    return new WineTrayLabelCheck;
+}
+
 ShellTrayDouble::ShellTrayDouble() {
+    ++standInsMade;
+    if (RunningCasesLabel() == WineTrayLabel::Unlabelled) {
+        ADD_FAILURE() << "uses the stand-in for Wine's tray without the label wine-tray: name its suite with "
+                         "vitrell_wine_tray_tests in its folder's CMakeLists.txt";
+    }
     WNDCLASSA wc{};
     wc.lpfnWndProc = &ShellTrayDouble::WindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);

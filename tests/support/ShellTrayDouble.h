@@ -17,6 +17,10 @@
 
 #include "window/Handles.h"
 
+namespace testing {
+class TestEventListener;
+}
+
 struct TrayCall {
     DWORD command = 0;  // NIM_ADD, NIM_MODIFY, NIM_DELETE
     HWND owner = nullptr;
@@ -64,6 +68,13 @@ private:
     UniqueHwnd window_;
     std::vector<TrayCall> calls_;
 };
+
+// No Windows hands a tray call to the stand-in as Wine does, so a Windows run
+// leaves out the tests labelled wine-tray (vitrell_wine_tray_tests in the
+// tests' CMakeLists.txt). CTest tells each case whether it carries that
+// label; the stand-in then fails a case that makes it without the label, and
+// this listener one that passes with the label but never made it.
+testing::TestEventListener* NewWineTrayLabelCheck();
 
 // A visible window of another of the shell's classes around the icons, such
 // as the overflow area ("NotifyIconOverflowWindow", or

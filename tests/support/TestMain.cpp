@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
+#include "support/ShellTrayDouble.h"
 #include "transparency/ForegroundTracker.h"
 #include "window/Menu.h"
 #include "window/MessageLoop.h"
@@ -69,5 +70,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Made before any test runs; GoogleTest owns it from here.
     testing::UnitTest::GetInstance()->listeners().Append(new PutBackGlobalsBeforeEachTest);
+    testing::UnitTest::GetInstance()->listeners().Append(NewWineTrayLabelCheck());
     return RUN_ALL_TESTS();
 }
