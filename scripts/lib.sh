@@ -8,6 +8,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck disable=SC2034 # for the scripts that source this
 BUILD=$ROOT/build/mingw
 GOOGLETEST=/usr/src/googletest/CMakeLists.txt
+# A build takes every processor of the machine unless told otherwise: the
+# presets name no job count, and make alone builds one file at a time.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# Whether this is a CI run: CI sets CI=true. There a warning is an error.
+is_ci() {
+    [ -n "${CI:-}" ] && [ "$CI" != false ]
+}
 
 # A message on stderr; one that cannot be shown (the terminal is gone) is
 # not worth ending a close for.
@@ -114,8 +122,11 @@ FUZZ_BUILD=$ROOT/build/fuzz
 # The level-text parser's fuzz target: a native clang build of its own.
 build_fuzz() {
     log "building the fuzz target"
-    cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$FUZZ_BUILD" -j 8
+    local werror=OFF
+    is_ci && werror=ON
+    cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror >/dev/null
+    cmake --build "$FUZZ_BUILD"
 }
 
 XVFB_PID=
