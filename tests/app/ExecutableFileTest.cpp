@@ -16,6 +16,8 @@
 #include "support/ProcessTesting.h"
 
 namespace {
+// Only a release is stripped and held to the size budget.
+constexpr bool kRelease = VITRELL_RELEASE_BUILD != 0;
 constexpr WORD kUkrainian = MAKELANGID(LANG_UKRAINIAN, SUBLANG_DEFAULT);
 static_assert(kUkrainian == 0x0422);
 
@@ -181,7 +183,19 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
 // (some 150 KB), a toolchain that links the C run-time's start-up again
 // brings that (some 10 KB).
 TEST(ExecutableFileTest, FitsItsSizeBudget) {
+    if (!kRelease) GTEST_SKIP() << "a build with symbols has no budget";
     EXPECT_LE(BytesOf(VitrellExe()).size(), 24u * 1024);
+}
+
+// A release carries no symbols; a Debug build keeps them for the debugger.
+TEST(ExecutableFileTest, KeepsItsSymbolsOnlyOutsideARelease) {
+    const IMAGE_FILE_HEADER& header = PeFile(BytesOf(VitrellExe())).Headers().FileHeader;
+    ASSERT_EQ(header.Machine, IMAGE_FILE_MACHINE_I386) << "the headers were not read";
+    if (kRelease) {
+        EXPECT_EQ(header.NumberOfSymbols, 0u) << "a release is stripped";
+    } else {
+        EXPECT_GT(header.NumberOfSymbols, 0u) << "a Debug build keeps its symbols";
+    }
 }
 
 // The program starts at its own entry point: nothing of the C run-time's
