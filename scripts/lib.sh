@@ -30,7 +30,8 @@ as_root() {
 #   build     the cross compiler and the tools that build Vitrell;
 #   wine      what runs it: 32-bit Wine and the source of the Russian locale;
 #   xvfb      a virtual display, and xdpyinfo to see when it is up;
-#   tests     GoogleTest, and clang with libFuzzer for the fuzz target;
+#   tests     GoogleTest, clang with libFuzzer for the fuzz target, and
+#             clang-format and clang-tidy for the checks of the sources;
 #   pictures  what the picture scripts drive and photograph the screen with.
 package_group() {
     case $1 in
@@ -51,7 +52,9 @@ package_group() {
         "clang:/usr/bin/clang++" \
         "lld:/usr/bin/ld.lld" \
         "llvm:/usr/bin/llvm-ar" \
-        "libclang-rt-dev:$(fuzzer_runtime_pattern)" ;;
+        "libclang-rt-dev:$(fuzzer_runtime_pattern)" \
+        "clang-format:/usr/bin/clang-format" \
+        "clang-tidy:/usr/bin/clang-tidy" ;;
     pictures) printf '%s\n' \
         "xdotool:/usr/bin/xdotool" \
         "imagemagick:/usr/bin/import" ;;
