@@ -94,6 +94,9 @@ std::ostream& operator<<(std::ostream& out, const ControlCase& c) {
     return out << c.name;
 }
 
+// A row or two to a control: the formatter keeps off, as it would put each
+// field on a line of its own.
+// clang-format off
 const ControlCase kControls[] = {
     {"HomePageLabel", []() -> Control* { return Form1->HomePageLabel; }, false, "Static", nullptr,
      {104, 121, 105, 14}, kChild | SS_NOTIFY | SS_NOPREFIX | SS_CENTER | SS_CENTERIMAGE},
@@ -109,6 +112,7 @@ const ControlCase kControls[] = {
     {"HideButton", []() -> Control* { return Form1->HideButton; }, false, "Button",
      "\xD1\xEF\xF0\xFF\xF2\xE0\xF2\xFC", {216, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
 };
+// clang-format on
 
 class ControlTest : public FormTest, public testing::WithParamInterface<ControlCase> {};
 

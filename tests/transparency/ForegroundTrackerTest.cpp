@@ -85,6 +85,9 @@ struct AreaCase {
     Role currentAfter, previousAfter;
 };
 
+// One case to a row or two: the formatter keeps off, as it would put each
+// field of a long row on a line of its own.
+// clang-format off
 const AreaCase kAreaTicks[] = {
     {"into the taskbar", kWorkedIn, kOther, {kTaskbar, kTaskbar}, kTaskbar, kWorkedIn},
     {"taskbar to the Windows 10 overflow", kTaskbar, kWorkedIn, {kOverflow10, kOverflow10}, kOverflow10, kWorkedIn},
@@ -103,6 +106,7 @@ const AreaCase kAreaTicks[] = {
     {"a class that only begins like the overflow's", kTaskbar, kWorkedIn, {kLookAlike, kLookAlike}, kLookAlike,
      kTaskbar},
 };
+// clang-format on
 
 TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
     ShellTrayDouble taskbar;
