@@ -31,7 +31,8 @@ as_root() {
 #   wine      what runs it: 32-bit Wine and the source of the Russian locale;
 #   xvfb      a virtual display, and xdpyinfo to see when it is up;
 #   tests     GoogleTest, clang with libFuzzer for the fuzz target, and
-#             clang-format and clang-tidy for the checks of the sources;
+#             clang-tidy for the check of the product's sources;
+#   format    clang-format, which lays out the sources, and what runs it;
 #   pictures  what the picture scripts drive and photograph the screen with.
 package_group() {
     case $1 in
@@ -53,8 +54,10 @@ package_group() {
         "lld:/usr/bin/ld.lld" \
         "llvm:/usr/bin/llvm-ar" \
         "libclang-rt-dev:$(fuzzer_runtime_pattern)" \
-        "clang-format:/usr/bin/clang-format" \
         "clang-tidy:/usr/bin/clang-tidy" ;;
+    format) printf '%s\n' \
+        "clang-format:/usr/bin/clang-format" \
+        "python3:/usr/bin/python3" ;;
     pictures) printf '%s\n' \
         "xdotool:/usr/bin/xdotool" \
         "imagemagick:/usr/bin/import" ;;
