@@ -41,8 +41,8 @@ public:
         if (dos.e_magic != IMAGE_DOS_SIGNATURE) return;
         headersAt_ = static_cast<size_t>(dos.e_lfanew);
         nt_ = At<IMAGE_NT_HEADERS32>(bytes_, headersAt_);
-        const size_t sections = headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
-                                nt_.FileHeader.SizeOfOptionalHeader;
+        const size_t sections =
+            headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt_.FileHeader.SizeOfOptionalHeader;
         for (int i = 0; i < nt_.FileHeader.NumberOfSections; ++i) {
             sections_.push_back(At<IMAGE_SECTION_HEADER>(bytes_, sections + i * sizeof(IMAGE_SECTION_HEADER)));
         }
@@ -162,7 +162,7 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
 }
 
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
-    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll",
+    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll",   "kernel32.dll",
                                           "msvcrt.dll",   "shell32.dll", "user32.dll"};
     const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());

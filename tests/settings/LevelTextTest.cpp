@@ -158,8 +158,8 @@ TEST(LevelTextTest, LongTextsAreReadExactly) {
     } cases[] = {
         {"0.000000000000000000000000052e27", 52},
         {"52" + std::string(30, '0') + "e-30", 52},
-        {"2545" + std::string(30, '0') + "e-31", 254},         // a tie: to even
-        {"2545" + std::string(30, '0') + "1e-32", 255},        // just above the tie
+        {"2545" + std::string(30, '0') + "e-31", 254},   // a tie: to even
+        {"2545" + std::string(30, '0') + "1e-32", 255},  // just above the tie
         {"2535" + std::string(30, '0') + "1e-32", 254},
         {"0." + std::string(40, '0') + "1", 0},
         {std::string(500, '9'), 255},

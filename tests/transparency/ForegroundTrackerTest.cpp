@@ -116,8 +116,9 @@ TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindow
     ShellWindowStandIn lookAlike("TopLevelWindowForOverflowXamlIsland2");
     const UniqueHwnd workedIn = CreateTestWindow("worked in");
     const UniqueHwnd other = CreateTestWindow("other");
-    const HWND windows[] = {nullptr, workedIn.get(), other.get(), GetDesktopWindow(), taskbar.Handle(),
-                            second.Handle(), overflow10.Handle(), overflow11.Handle(), lookAlike.Handle()};
+    const HWND windows[] = {nullptr,           workedIn.get(),  other.get(),         GetDesktopWindow(),
+                            taskbar.Handle(),  second.Handle(), overflow10.Handle(), overflow11.Handle(),
+                            lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
     FedForeground fed(&ScriptedForeground);
