@@ -115,8 +115,7 @@ double CpuMilliseconds(HANDLE process, DWORD processId) {
 // One start of the program: the time to its tray icon and its memory at 1 s,
 // with `idle` also the CPU time of the following idle seconds. Closes it as
 // the user would, with WM_CLOSE, and reports what went wrong, if anything.
-bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const Options& options,
-             std::string& error) {
+bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const Options& options, std::string& error) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
@@ -137,8 +136,8 @@ bool RunOnce(Program& program, TrayWatch& watch, bool record, bool idle, const O
     double cpuBefore = 0, cpuAfter = 0;
     if (ok) {
         ServeUntil(start + second, info.hProcess, [] { return false; });
-        ok = GetProcessMemoryInfo(info.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                                  sizeof memory) != FALSE;
+        ok = GetProcessMemoryInfo(info.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory) !=
+             FALSE;
         if (!ok) error = "no memory figures for " + program.label;
     }
     if (ok && idle) {
@@ -267,8 +266,8 @@ bool CodeBytes(const std::string& path, unsigned long& bytes) {
     if (file == INVALID_HANDLE_VALUE) return false;
     std::vector<char> image(GetFileSize(file, nullptr));
     DWORD got = 0;
-    const bool read = ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) &&
-                      got == image.size();
+    const bool read =
+        ReadFile(file, image.data(), static_cast<DWORD>(image.size()), &got, nullptr) && got == image.size();
     CloseHandle(file);
     if (!read || image.size() < sizeof(IMAGE_DOS_HEADER)) return false;
     IMAGE_DOS_HEADER dos;

@@ -28,18 +28,14 @@ NOTIFYICONDATAA IconData(HWND window) {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        foreground = GetForegroundWindow();
-        return 0;
+    case WM_TIMER: foreground = GetForegroundWindow(); return 0;
     case WM_CLOSE: {
         NOTIFYICONDATAA data = IconData(window);
         Shell_NotifyIconA(NIM_DELETE, &data);
         DestroyWindow(window);
         return 0;
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -24,8 +24,8 @@ bool TrayWatch::Create() {
     windowClass.lpszClassName = kShellClass;
     RegisterClassA(&windowClass);
     // Topmost, so that the search for the notification area finds it first.
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kShellClass, nullptr, WS_POPUP, 0, 0, 0, 0,
-                              nullptr, nullptr, windowClass.hInstance, this);
+    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kShellClass, nullptr, WS_POPUP, 0, 0, 0, 0, nullptr,
+                              nullptr, windowClass.hInstance, this);
     return window_ != nullptr;
 }
 
@@ -55,8 +55,7 @@ LRESULT TrayWatch::OnCopyData(WPARAM wParam, const COPYDATASTRUCT& data) {
     HWND shell = Shell();
     if (!shell) return TRUE;
     DWORD_PTR answer = FALSE;
-    SendMessageTimeoutA(shell, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000,
-                        &answer);
+    SendMessageTimeoutA(shell, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000, &answer);
     return static_cast<LRESULT>(answer);
 }
 

@@ -8,6 +8,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck disable=SC2034 # for the scripts that source this
 BUILD=$ROOT/build/mingw
 GOOGLETEST=/usr/src/googletest/CMakeLists.txt
+# A build takes every processor of the machine unless told otherwise: the
+# presets name no job count, and make alone builds one file at a time.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# Whether this is a CI run: CI sets CI=true. There a warning is an error.
+is_ci() {
+    [ -n "${CI:-}" ] && [ "$CI" != false ]
+}
 
 # A message on stderr; one that cannot be shown (the terminal is gone) is
 # not worth ending a close for.
@@ -22,7 +30,9 @@ as_root() {
 #   build     the cross compiler and the tools that build Vitrell;
 #   wine      what runs it: 32-bit Wine and the source of the Russian locale;
 #   xvfb      a virtual display, and xdpyinfo to see when it is up;
-#   tests     GoogleTest, and clang with libFuzzer for the fuzz target;
+#   tests     GoogleTest, clang with libFuzzer for the fuzz target, and
+#             clang-tidy for the check of the product's sources;
+#   format    clang-format, which lays out the sources, and what runs it;
 #   pictures  what the picture scripts drive and photograph the screen with.
 package_group() {
     case $1 in
@@ -43,7 +53,11 @@ package_group() {
         "clang:/usr/bin/clang++" \
         "lld:/usr/bin/ld.lld" \
         "llvm:/usr/bin/llvm-ar" \
-        "libclang-rt-dev:$(fuzzer_runtime_pattern)" ;;
+        "libclang-rt-dev:$(fuzzer_runtime_pattern)" \
+        "clang-tidy:/usr/bin/clang-tidy" ;;
+    format) printf '%s\n' \
+        "clang-format:/usr/bin/clang-format" \
+        "python3:/usr/bin/python3" ;;
     pictures) printf '%s\n' \
         "xdotool:/usr/bin/xdotool" \
         "imagemagick:/usr/bin/import" ;;
@@ -114,8 +128,11 @@ FUZZ_BUILD=$ROOT/build/fuzz
 # The level-text parser's fuzz target: a native clang build of its own.
 build_fuzz() {
     log "building the fuzz target"
-    cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$FUZZ_BUILD" -j 8
+    local werror=OFF
+    is_ci && werror=ON
+    cmake -S "$ROOT/fuzz" -B "$FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror >/dev/null
+    cmake --build "$FUZZ_BUILD"
 }
 
 XVFB_PID=

@@ -49,7 +49,8 @@ void CreateTrayMenu(Form1Holder& f) {
 void CreateControls(Form1Holder& f) {
     MainWindow& form = *f.Form;
 
-    Label& link = form.CreateChild<Label>(texts::kHomePageHost, SS_CENTER | SS_CENTERIMAGE, Placement{104, 121, 105, 14});
+    Label& link =
+        form.CreateChild<Label>(texts::kHomePageHost, SS_CENTER | SS_CENTERIMAGE, Placement{104, 121, 105, 14});
     link.SetOwnFont(LinkFont());
     link.SetTextColor(RGB(0, 0, 255));
     link.SetCursor(LoadCursorA(nullptr, IDC_HAND));

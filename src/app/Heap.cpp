@@ -22,7 +22,8 @@ void operator delete(void* p, std::size_t) noexcept {
 
 // A call through an unfinished object's vtable. The library's version would
 // bring the C++ run-time's terminate path; this one ends the process, as
-// abort would, with its exit code.
-extern "C" [[noreturn]] void __cxa_pure_virtual() {
+// abort would, with its exit code. The name is the C++ ABI's, reserved for
+// just such a definition.
+extern "C" [[noreturn]] void __cxa_pure_virtual() {  // NOLINT(bugprone-reserved-identifier)
     ExitProcess(3);
 }

@@ -5,34 +5,34 @@
 
 namespace texts {
 // Application shell.
-extern const char kCaption[];             // main window and tray tooltip
-extern const char kTransparencyGroup[];   // group box
-extern const char kLevelCaption[];        // label above the slider
+extern const char kCaption[];            // main window and tray tooltip
+extern const char kTransparencyGroup[];  // group box
+extern const char kLevelCaption[];       // label above the slider
 extern const char kTestButton[];
 extern const char kAboutButton[];
 extern const char kHideButton[];
-extern const char kHomePageHost[];        // build-time setting
-extern const char kAuthorName[];          // build-time setting
+extern const char kHomePageHost[];  // build-time setting
+extern const char kAuthorName[];    // build-time setting
 extern const char kLinkFontFace[];
 
 // Transparency.
-extern const char kPercentSuffix[];       // after the digits of the percentage
+extern const char kPercentSuffix[];  // after the digits of the percentage
 
 // Tray interaction.
 extern const char kMenuOptions[];
 extern const char kMenuAbout[];
 extern const char kMenuExit[];
 extern const char kMenuSeparator[];
-extern const char kAboutTitleLead[];      // the about box's title, before the caption
-extern const char kAboutTitleEnd[];       // ... and after it
-extern const char kAboutProduct[];        // first line of the about box
-extern const char kAboutCreditLead[];     // credit line, before the author's name
-extern const char kAboutCreditGap[];      // credit line, between the author and the host
-extern const char kHomePageScheme[];      // the link's address, before the host
+extern const char kAboutTitleLead[];   // the about box's title, before the caption
+extern const char kAboutTitleEnd[];    // ... and after it
+extern const char kAboutProduct[];     // first line of the about box
+extern const char kAboutCreditLead[];  // credit line, before the author's name
+extern const char kAboutCreditGap[];   // credit line, between the author and the host
+extern const char kHomePageScheme[];   // the link's address, before the host
 
 // Settings persistence.
-extern const char kSettingsFileName[];      // appended to the Windows directory
-extern const char kTemporaryFileSuffix[];   // the new content is written beside the file first
+extern const char kSettingsFileName[];     // appended to the Windows directory
+extern const char kTemporaryFileSuffix[];  // the new content is written beside the file first
 extern const char kRuntimeErrorCaption[];
 extern const char kRuntimeErrorTemplate[];  // the code and the check are written into it
 }  // namespace texts

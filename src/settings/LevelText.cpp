@@ -55,7 +55,7 @@ unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativ
     } else {
         up = SaturatingSum(up, exponent);
     }
-    if (down > up) return 0;                    // below 0.1
+    if (down > up) return 0;              // below 0.1
     if (up - down > 3) return kMaxLevel;  // 1000 or more
     const unsigned places = static_cast<unsigned>(up - down);
 
@@ -95,8 +95,7 @@ bool FirstLineReader::Take(std::string_view bytes) {
             // next one. Either way the line is over.
             state_ = State::kDone;
             break;
-        case State::kDone:
-            break;
+        case State::kDone: break;
         }
     }
     return state_ == State::kDone;

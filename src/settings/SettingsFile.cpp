@@ -12,8 +12,12 @@ namespace {
 // The seams start at a function of the program's own: clang reads an imported
 // function's address from the import table at run time, and nothing runs
 // initializers before the entry point (constinit keeps it so).
-BOOL WINAPI MoveOrReplace(LPCSTR from, LPCSTR to, DWORD flags) { return MoveFileExA(from, to, flags); }
-VOID WINAPI Pause(DWORD milliseconds) { Sleep(milliseconds); }
+BOOL WINAPI MoveOrReplace(LPCSTR from, LPCSTR to, DWORD flags) {
+    return MoveFileExA(from, to, flags);
+}
+VOID WINAPI Pause(DWORD milliseconds) {
+    Sleep(milliseconds);
+}
 }  // namespace
 
 constinit FileMove MoveSettingsFile = &MoveOrReplace;

@@ -11,7 +11,9 @@ namespace {
 // The seam starts at a function of the program's own: clang reads an imported
 // function's address from the import table at run time, and nothing runs
 // initializers before the entry point (constinit keeps it so).
-HWND WINAPI ForegroundWindow() { return GetForegroundWindow(); }
+HWND WINAPI ForegroundWindow() {
+    return GetForegroundWindow();
+}
 }  // namespace
 
 constinit ForegroundQuery QueryForeground = &ForegroundWindow;

@@ -10,13 +10,14 @@ namespace {
 // The seam starts at a function of the program's own: clang reads an imported
 // function's address from the import table at run time, and nothing runs
 // initializers before the entry point (constinit keeps it so).
-int WINAPI SystemMetric(int index) { return GetSystemMetrics(index); }
+int WINAPI SystemMetric(int index) {
+    return GetSystemMetrics(index);
+}
 }  // namespace
 
 constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
 
-Menu::Menu(MainWindow& owner, bool menuBar)
-    : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
+Menu::Menu(MainWindow& owner, bool menuBar) : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
 
 void Menu::AddItem(const char* caption) {
     RequireRoom(count_ < kMaxItems);
@@ -39,8 +40,7 @@ void Menu::Popup(int x, int y) {
     RECT bounds{};
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !owner_.IsShown();
-    const int parkingTop =
-        OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
+    const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
     if (wasHidden) {
         SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         owner_.Show();

@@ -96,7 +96,6 @@ bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         for (int i = 0; i < childCount_; ++i) children_[i]->OnParentResized(client);
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

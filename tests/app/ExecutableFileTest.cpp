@@ -16,6 +16,8 @@
 #include "support/ProcessTesting.h"
 
 namespace {
+// Only a release is stripped and held to the size budget.
+constexpr bool kRelease = VITRELL_RELEASE_BUILD != 0;
 constexpr WORD kUkrainian = MAKELANGID(LANG_UKRAINIAN, SUBLANG_DEFAULT);
 static_assert(kUkrainian == 0x0422);
 
@@ -39,8 +41,8 @@ public:
         if (dos.e_magic != IMAGE_DOS_SIGNATURE) return;
         headersAt_ = static_cast<size_t>(dos.e_lfanew);
         nt_ = At<IMAGE_NT_HEADERS32>(bytes_, headersAt_);
-        const size_t sections = headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
-                                nt_.FileHeader.SizeOfOptionalHeader;
+        const size_t sections =
+            headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt_.FileHeader.SizeOfOptionalHeader;
         for (int i = 0; i < nt_.FileHeader.NumberOfSections; ++i) {
             sections_.push_back(At<IMAGE_SECTION_HEADER>(bytes_, sections + i * sizeof(IMAGE_SECTION_HEADER)));
         }
@@ -160,7 +162,7 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
 }
 
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
-    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll",
+    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll",   "kernel32.dll",
                                           "msvcrt.dll",   "shell32.dll", "user32.dll"};
     const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
@@ -181,7 +183,19 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
 // (some 150 KB), a toolchain that links the C run-time's start-up again
 // brings that (some 10 KB).
 TEST(ExecutableFileTest, FitsItsSizeBudget) {
+    if (!kRelease) GTEST_SKIP() << "a build with symbols has no budget";
     EXPECT_LE(BytesOf(VitrellExe()).size(), 24u * 1024);
+}
+
+// A release carries no symbols; a Debug build keeps them for the debugger.
+TEST(ExecutableFileTest, KeepsItsSymbolsOnlyOutsideARelease) {
+    const IMAGE_FILE_HEADER& header = PeFile(BytesOf(VitrellExe())).Headers().FileHeader;
+    ASSERT_EQ(header.Machine, IMAGE_FILE_MACHINE_I386) << "the headers were not read";
+    if (kRelease) {
+        EXPECT_EQ(header.NumberOfSymbols, 0u) << "a release is stripped";
+    } else {
+        EXPECT_GT(header.NumberOfSymbols, 0u) << "a Debug build keeps its symbols";
+    }
 }
 
 // The program starts at its own entry point: nothing of the C run-time's

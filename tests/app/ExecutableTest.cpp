@@ -59,27 +59,28 @@ void SendSessionEnd(HWND main, BOOL ending) {
     SendMessageTimeoutA(main, WM_ENDSESSION, ending, 0, SMTO_ABORTIFHUNG, 5000, &answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, ExitCodeTest,
-    testing::Values(
-        EndCase{"Close", [](HWND main) { PostMessageA(main, WM_CLOSE, 0, 0); }},
-        EndCase{"TwoCloses",
-                [](HWND main) {
-                    PostMessageA(main, WM_CLOSE, 0, 0);
-                    PostMessageA(main, WM_CLOSE, 0, 0);
-                }},
-        EndCase{"EndOfSession",
-                [](HWND main) {
-                    DWORD_PTR answer = 0;
-                    SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
-                    EXPECT_NE(answer, 0u) << "the program never objects to the end of the session";
-                    SendSessionEnd(main, TRUE);
-                }},
-        EndCase{"CloseAfterAnEndOfSessionCalledOff",
-                [](HWND main) {
-                    SendSessionEnd(main, FALSE);
-                    EXPECT_TRUE(Answers(main)) << "an end of session called off ends nothing";
-                    PostMessageA(main, WM_CLOSE, 0, 0);
-                }}),
-    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, ExitCodeTest,
+                         testing::Values(EndCase{"Close", [](HWND main) { PostMessageA(main, WM_CLOSE, 0, 0); }},
+                                         EndCase{"TwoCloses",
+                                                 [](HWND main) {
+                                                     PostMessageA(main, WM_CLOSE, 0, 0);
+                                                     PostMessageA(main, WM_CLOSE, 0, 0);
+                                                 }},
+                                         EndCase{"EndOfSession",
+                                                 [](HWND main) {
+                                                     DWORD_PTR answer = 0;
+                                                     SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0,
+                                                                         SMTO_ABORTIFHUNG, 5000, &answer);
+                                                     EXPECT_NE(answer, 0u)
+                                                         << "the program never objects to the end of the session";
+                                                     SendSessionEnd(main, TRUE);
+                                                 }},
+                                         EndCase{"CloseAfterAnEndOfSessionCalledOff",
+                                                 [](HWND main) {
+                                                     SendSessionEnd(main, FALSE);
+                                                     EXPECT_TRUE(Answers(main))
+                                                         << "an end of session called off ends nothing";
+                                                     PostMessageA(main, WM_CLOSE, 0, 0);
+                                                 }}),
+                         [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 }  // namespace

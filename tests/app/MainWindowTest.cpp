@@ -94,6 +94,9 @@ std::ostream& operator<<(std::ostream& out, const ControlCase& c) {
     return out << c.name;
 }
 
+// A row or two to a control: the formatter keeps off, as it would put each
+// field on a line of its own.
+// clang-format off
 const ControlCase kControls[] = {
     {"HomePageLabel", []() -> Control* { return Form1->HomePageLabel; }, false, "Static", nullptr,
      {104, 121, 105, 14}, kChild | SS_NOTIFY | SS_NOPREFIX | SS_CENTER | SS_CENTERIMAGE},
@@ -109,6 +112,7 @@ const ControlCase kControls[] = {
     {"HideButton", []() -> Control* { return Form1->HideButton; }, false, "Button",
      "\xD1\xEF\xF0\xFF\xF2\xE0\xF2\xFC", {216, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
 };
+// clang-format on
 
 class ControlTest : public FormTest, public testing::WithParamInterface<ControlCase> {};
 
@@ -187,8 +191,8 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
         EXPECT_EQ(children.size(), 4u);
         for (size_t i = 0; i < children.size(); ++i) {
             for (size_t j = i + 1; j < children.size(); ++j) {
-                const bool labelOverSlider = children[j] == Form1->LevelTrackBar->Handle() ||
-                                             children[i] == Form1->LevelTrackBar->Handle();
+                const bool labelOverSlider =
+                    children[j] == Form1->LevelTrackBar->Handle() || children[i] == Form1->LevelTrackBar->Handle();
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
@@ -320,8 +324,8 @@ TEST_F(FormTest, FrameOffersNoSizingAnywhere) {
     const int midX = (w.left + w.right) / 2;
     const int midY = (c.top + c.bottom) / 2;
     const POINT onFrame[] = {
-        {w.left, midY},     {w.right - 1, midY},      {midX, w.top},           {midX, w.bottom - 1},
-        {w.left, w.top},    {w.right - 1, w.top},     {w.left, w.bottom - 1},  {w.right - 1, w.bottom - 1},
+        {w.left, midY},  {w.right - 1, midY},  {midX, w.top},          {midX, w.bottom - 1},
+        {w.left, w.top}, {w.right - 1, w.top}, {w.left, w.bottom - 1}, {w.right - 1, w.bottom - 1},
     };
     for (POINT p : onFrame) {
         const LRESULT hit = SendMessageA(Main(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));

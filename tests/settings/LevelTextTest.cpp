@@ -11,6 +11,10 @@
 
 namespace {
 
+// A literal is split in two where an escape would run on into the digits
+// after it ("\x1A" "52"). The formatter would put each half on a line of its
+// own, so it keeps off the tables that hold such literals.
+
 struct FileCase {
     std::string bytes;  // the file from its start
     unsigned level;
@@ -92,6 +96,7 @@ TEST(LevelTextTest, ValuesOfAnySizeAreClampedBeforeRounding) {
 }
 
 TEST(LevelTextTest, OtherTextsTakeTheNumberTheyStartWith) {
+    // clang-format off
     ExpectLevels({
         {"52abc", 52},
         {"52\n", 52},
@@ -107,9 +112,11 @@ TEST(LevelTextTest, OtherTextsTakeTheNumberTheyStartWith) {
         {"e5x", 0},
         {std::string("5\0" "2", 3), 5},
     });
+    // clang-format on
 }
 
 TEST(LevelTextTest, TextsWithoutANumberGiveTheDefault) {
+    // clang-format off
     ExpectLevels({
         {"", kDefaultLevel},
         {"\r\n77\r\n", kDefaultLevel},
@@ -126,9 +133,11 @@ TEST(LevelTextTest, TextsWithoutANumberGiveTheDefault) {
         {std::string("\0" "52", 3), kDefaultLevel},
         {"\x1A" "52", kDefaultLevel},
     });
+    // clang-format on
 }
 
 TEST(LevelTextTest, OnlyTheFirstTenCharactersOfTheFirstLineCount) {
+    // clang-format off
     ExpectLevels({
         {"00000000052", 5},
         {"0000000005\r\n", 5},
@@ -138,6 +147,7 @@ TEST(LevelTextTest, OnlyTheFirstTenCharactersOfTheFirstLineCount) {
         {"52\r99", 52},
         {"25" + std::string(300, ' ') + "\r\n7", 25},
     });
+    // clang-format on
 }
 
 // The file gives at most ten characters; the parser is exact for any text.
@@ -148,8 +158,8 @@ TEST(LevelTextTest, LongTextsAreReadExactly) {
     } cases[] = {
         {"0.000000000000000000000000052e27", 52},
         {"52" + std::string(30, '0') + "e-30", 52},
-        {"2545" + std::string(30, '0') + "e-31", 254},         // a tie: to even
-        {"2545" + std::string(30, '0') + "1e-32", 255},        // just above the tie
+        {"2545" + std::string(30, '0') + "e-31", 254},   // a tie: to even
+        {"2545" + std::string(30, '0') + "1e-32", 255},  // just above the tie
         {"2535" + std::string(30, '0') + "1e-32", 254},
         {"0." + std::string(40, '0') + "1", 0},
         {std::string(500, '9'), 255},
@@ -178,9 +188,11 @@ TEST(LevelTextTest, TextsOfMillionsOfCharactersAreReadExactly) {
 }
 
 TEST(LevelTextTest, HowTheFileIsSplitIntoBlocksChangesNothing) {
+    // clang-format off
     const std::vector<std::string> files = {
         "52\r\n", "00000000052\r\n", "5\x1A" "2", "123456789012345\r\n", "52\rX", "52\n7", "",
     };
+    // clang-format on
     for (const std::string& file : files) {
         SCOPED_TRACE("file \"" + Escaped(file) + "\"");
         const std::string whole = LevelTextOf(file, 128);

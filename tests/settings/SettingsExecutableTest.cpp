@@ -120,8 +120,7 @@ public:
             for (const char* at = buffer_;;) {
                 const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
                 const std::wstring changed(info->FileName, info->FileNameLength / sizeof(WCHAR));
-                const bool placed =
-                    info->Action == FILE_ACTION_ADDED || info->Action == FILE_ACTION_RENAMED_NEW_NAME;
+                const bool placed = info->Action == FILE_ACTION_ADDED || info->Action == FILE_ACTION_RENAMED_NEW_NAME;
                 if (placed && lstrcmpiW(changed.c_str(), name.c_str()) == 0) ++count;
                 if (info->NextEntryOffset == 0) break;
                 at += info->NextEntryOffset;
@@ -136,8 +135,8 @@ private:
         ResetEvent(event_.get());
         overlapped_ = OVERLAPPED{};
         overlapped_.hEvent = event_.get();
-        watching_ = ReadDirectoryChangesW(directory_.get(), buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
-                                          nullptr, &overlapped_, nullptr) != FALSE;
+        watching_ = ReadDirectoryChangesW(directory_.get(), buffer_, sizeof buffer_, FALSE,
+                                          FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped_, nullptr) != FALSE;
     }
 
     UniqueFile directory_;

@@ -192,8 +192,8 @@ TEST_F(SettingsFileTest, SavingOverAFileHeldWithAllSharingSucceeds) {
 // Which file a name stands for: a replace puts another one there, a write in
 // place keeps it.
 std::optional<std::uint64_t> FileIdentity(const std::string& path) {
-    const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueFile file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr));
     if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
@@ -334,8 +334,8 @@ TEST_P(RefusedReplaceTest, TheLevelIsWrittenAllTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedReplaceTest,
     testing::Values(
-        RefusedReplace{"HeldForAMoment", file_check::kSaving, {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED, 0}, 3,
-                       true},
+        RefusedReplace{
+            "HeldForAMoment", file_check::kSaving, {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED, 0}, 3, true},
         RefusedReplace{"NoRightToDelete", file_check::kSaving, {ERROR_ACCESS_DENIED}, 5, false},
         RefusedReplace{"HeldThroughout", file_check::kSaving, {ERROR_SHARING_VIOLATION}, 5, false},
         RefusedReplace{"OtherFailure", file_check::kSaving, {ERROR_NOT_SAME_DEVICE}, 1, false},

@@ -29,8 +29,8 @@ PerPixelAlphaWindow::PerPixelAlphaWindow(int left, bool drawn) : left_(left) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = kPerPixelClass;
     RegisterClassA(&wc);  // once per process; later calls fail harmlessly
-    window_.reset(CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left,
-                                  100, kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
+    window_.reset(CreateWindowExA(WS_EX_LAYERED, kPerPixelClass, "per-pixel alpha", WS_POPUP | WS_VISIBLE, left, 100,
+                                  kPerPixelWidth, kPerPixelHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
                                   nullptr));
     if (window_ && drawn) Draw();
 }

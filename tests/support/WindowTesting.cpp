@@ -27,9 +27,8 @@ void LetFocusEventsArrive() {
 bool Activate(HWND window) {
     const bool ours = GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
     SetForegroundWindow(window);
-    return PumpUntil([window, ours] {
-        return GetForegroundWindow() == window && (!ours || GetActiveWindow() == window);
-    });
+    return PumpUntil(
+        [window, ours] { return GetForegroundWindow() == window && (!ours || GetActiveWindow() == window); });
 }
 
 WindowSet WindowSet::TopLevel() {

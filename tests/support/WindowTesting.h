@@ -16,8 +16,7 @@
 void PumpMessages();
 
 // Pumps messages until `done` holds or `timeout` passes; returns `done()`.
-bool PumpUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // Pumps for a moment, so that the X server's late focus events for earlier
 // activations have been handled.

@@ -85,6 +85,9 @@ struct AreaCase {
     Role currentAfter, previousAfter;
 };
 
+// One case to a row or two: the formatter keeps off, as it would put each
+// field of a long row on a line of its own.
+// clang-format off
 const AreaCase kAreaTicks[] = {
     {"into the taskbar", kWorkedIn, kOther, {kTaskbar, kTaskbar}, kTaskbar, kWorkedIn},
     {"taskbar to the Windows 10 overflow", kTaskbar, kWorkedIn, {kOverflow10, kOverflow10}, kOverflow10, kWorkedIn},
@@ -103,6 +106,7 @@ const AreaCase kAreaTicks[] = {
     {"a class that only begins like the overflow's", kTaskbar, kWorkedIn, {kLookAlike, kLookAlike}, kLookAlike,
      kTaskbar},
 };
+// clang-format on
 
 TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
     ShellTrayDouble taskbar;
@@ -112,8 +116,9 @@ TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindow
     ShellWindowStandIn lookAlike("TopLevelWindowForOverflowXamlIsland2");
     const UniqueHwnd workedIn = CreateTestWindow("worked in");
     const UniqueHwnd other = CreateTestWindow("other");
-    const HWND windows[] = {nullptr, workedIn.get(), other.get(), GetDesktopWindow(), taskbar.Handle(),
-                            second.Handle(), overflow10.Handle(), overflow11.Handle(), lookAlike.Handle()};
+    const HWND windows[] = {nullptr,           workedIn.get(),  other.get(),         GetDesktopWindow(),
+                            taskbar.Handle(),  second.Handle(), overflow10.Handle(), overflow11.Handle(),
+                            lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
     FedForeground fed(&ScriptedForeground);

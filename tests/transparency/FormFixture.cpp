@@ -20,11 +20,21 @@ void FormFixture::TearDown() {
     form_.reset();
 }
 
-HWND FormFixture::Main() const { return form_ ? form_->Handle() : nullptr; }
-HWND FormFixture::Group() const { return Form1->TransparencyGroupBox->Handle(); }
-HWND FormFixture::Slider() const { return Form1->LevelTrackBar->Handle(); }
-HWND FormFixture::Percent() const { return Form1->PercentLabel->Handle(); }
-HWND FormFixture::TestButton() const { return Form1->TestButton->Handle(); }
+HWND FormFixture::Main() const {
+    return form_ ? form_->Handle() : nullptr;
+}
+HWND FormFixture::Group() const {
+    return Form1->TransparencyGroupBox->Handle();
+}
+HWND FormFixture::Slider() const {
+    return Form1->LevelTrackBar->Handle();
+}
+HWND FormFixture::Percent() const {
+    return Form1->PercentLabel->Handle();
+}
+HWND FormFixture::TestButton() const {
+    return Form1->TestButton->Handle();
+}
 
 unsigned FormFixture::Position() const {
     return static_cast<unsigned>(SendMessageA(Slider(), TBM_GETPOS, 0, 0));

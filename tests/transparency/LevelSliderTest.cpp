@@ -108,11 +108,19 @@ struct KeyCase {
 };
 
 constexpr KeyCase kKeys[] = {
-    {"Right", 100, VK_RIGHT, 101}, {"Left", 100, VK_LEFT, 99},   {"Down", 100, VK_DOWN, 101},
-    {"Up", 100, VK_UP, 99},        {"PageDown", 100, VK_NEXT, 102}, {"PageUp", 100, VK_PRIOR, 98},
-    {"Home", 100, VK_HOME, 0},     {"End", 100, VK_END, 255},
-    {"Left from 1", 1, VK_LEFT, 0}, {"PageUp from 1", 1, VK_PRIOR, 0}, {"PageDown from 254", 254, VK_NEXT, 255},
-    {"Right at 255", 255, VK_RIGHT, 255}, {"Left at 0", 0, VK_LEFT, 0},
+    {"Right", 100, VK_RIGHT, 101},
+    {"Left", 100, VK_LEFT, 99},
+    {"Down", 100, VK_DOWN, 101},
+    {"Up", 100, VK_UP, 99},
+    {"PageDown", 100, VK_NEXT, 102},
+    {"PageUp", 100, VK_PRIOR, 98},
+    {"Home", 100, VK_HOME, 0},
+    {"End", 100, VK_END, 255},
+    {"Left from 1", 1, VK_LEFT, 0},
+    {"PageUp from 1", 1, VK_PRIOR, 0},
+    {"PageDown from 254", 254, VK_NEXT, 255},
+    {"Right at 255", 255, VK_RIGHT, 255},
+    {"Left at 0", 0, VK_LEFT, 0},
 };
 
 // The trackbar answers a key with its own WM_HSCROLL to the group box, and
@@ -183,7 +191,8 @@ TEST_F(LevelSliderTest, ClicksInTheChannelPageByTwo) {
         int x;
         unsigned end;
     };
-    const Click clicks[] = {{"right of the thumb", channel.right - 3, 102}, {"left of the thumb", channel.left + 3, 98}};
+    const Click clicks[] = {{"right of the thumb", channel.right - 3, 102},
+                            {"left of the thumb", channel.left + 3, 98}};
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.name);
         SetPosition(100);
@@ -205,12 +214,12 @@ TEST_F(LevelSliderTest, EveryScrollCodeFromTheSliderRefreshesTheLabel) {
         bool refreshes;
     };
     const ScrollCase cases[] = {
-        {WM_HSCROLL, TB_LINEUP, true, true},      {WM_HSCROLL, TB_LINEDOWN, true, true},
-        {WM_HSCROLL, TB_PAGEUP, true, true},      {WM_HSCROLL, TB_PAGEDOWN, true, true},
+        {WM_HSCROLL, TB_LINEUP, true, true},        {WM_HSCROLL, TB_LINEDOWN, true, true},
+        {WM_HSCROLL, TB_PAGEUP, true, true},        {WM_HSCROLL, TB_PAGEDOWN, true, true},
         {WM_HSCROLL, TB_THUMBPOSITION, true, true}, {WM_HSCROLL, TB_THUMBTRACK, true, true},
-        {WM_HSCROLL, TB_TOP, true, true},         {WM_HSCROLL, TB_BOTTOM, true, true},
-        {WM_HSCROLL, TB_ENDTRACK, true, true},    {WM_HSCROLL, 0x1234, true, true},
-        {WM_VSCROLL, TB_ENDTRACK, true, true},    {WM_HSCROLL, TB_ENDTRACK, false, false},
+        {WM_HSCROLL, TB_TOP, true, true},           {WM_HSCROLL, TB_BOTTOM, true, true},
+        {WM_HSCROLL, TB_ENDTRACK, true, true},      {WM_HSCROLL, 0x1234, true, true},
+        {WM_VSCROLL, TB_ENDTRACK, true, true},      {WM_HSCROLL, TB_ENDTRACK, false, false},
     };
     unsigned level = 10;
     for (const ScrollCase& c : cases) {

@@ -45,8 +45,8 @@ protected:
         const UniqueKey key(created);
         char old[1024] = {};
         DWORD size = sizeof old;
-        hadOld_ =
-            RegQueryValueExA(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
+        hadOld_ = RegQueryValueExA(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) ==
+                  ERROR_SUCCESS;
         old_ = old;
         const std::string command =
             "\"" + TestDirectory() + "\\vitrell_open_recorder.exe\" \"" + recordPath_ + "\" \"%1\"";

@@ -51,8 +51,7 @@ TEST_F(TrayIconTest, NotificationIsAnsweredZeroAndOnlyItsLowWordCounts) {
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
 
     // A high word in lParam must not hide the release.
-    const LRESULT answer =
-        SendMessageA(Main(), kCallback, tray_->Registration()->id, MAKELPARAM(WM_LBUTTONUP, 0x1234));
+    const LRESULT answer = SendMessageA(Main(), kCallback, tray_->Registration()->id, MAKELPARAM(WM_LBUTTONUP, 0x1234));
     EXPECT_EQ(answer, 0);
     EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
@@ -279,8 +278,7 @@ TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, CloseRemovesIconTest,
-                         testing::Values(CloseSource::PostedClose, CloseSource::SentClose,
-                                         CloseSource::CloseCommand),
+                         testing::Values(CloseSource::PostedClose, CloseSource::SentClose, CloseSource::CloseCommand),
                          [](const testing::TestParamInfo<CloseSource>& info) {
                              switch (info.param) {
                              case CloseSource::PostedClose: return "PostedClose";
@@ -453,8 +451,7 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
 
 INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
                          testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
-                                         FilterCase{"OldOnly", false, true, 0, 1},
-                                         FilterCase{"Both", true, true, 1, 0},
+                                         FilterCase{"OldOnly", false, true, 0, 1}, FilterCase{"Both", true, true, 1, 0},
                                          FilterCase{"Neither", false, false, 0, 0}),
                          [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 }  // namespace

@@ -18,7 +18,7 @@
 namespace {
 // Access letters as the keyboard types them.
 constexpr wchar_t kOptionsKey = L'\x041E';  // О
-constexpr wchar_t kExitKey = L'\x0412';  // В
+constexpr wchar_t kExitKey = L'\x0412';     // В
 
 using TrayMenuTest = TrayTest;
 

@@ -154,9 +154,8 @@ TEST(DestructionTest, RegisteredObjectsThenChildrenThenMenusThenTheWindow) {
     EXPECT_FALSE(IsMenu(g_menuBar));
     EXPECT_FALSE(IsMenu(popup));
     const std::vector<std::string> expected = {
-        "second registered (menu)", "first registered (menu)",
-        "destroy second child (menu)", "destroy grandchild (menu)", "destroy first child (menu)",
-        "destroy main",
+        "second registered (menu)",  "first registered (menu)",    "destroy second child (menu)",
+        "destroy grandchild (menu)", "destroy first child (menu)", "destroy main",
     };
     EXPECT_EQ(g_log, expected);
 }
