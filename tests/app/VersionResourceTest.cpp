@@ -69,8 +69,8 @@ TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
     ASSERT_FALSE(data.empty()) << "no version resource: " << GetLastError();
     Translation* translations = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length));
     ASSERT_EQ(length, sizeof(Translation)) << "one translation";
     EXPECT_EQ(translations[0].language, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
     EXPECT_EQ(translations[0].codePage, 1200) << "UTF-16";
@@ -79,6 +79,7 @@ TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
     char block[32];
     std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translations[0].language,
                   translations[0].codePage);
+    // clang-format off
     const struct {
         const char* name;
         std::string expected;
@@ -90,6 +91,7 @@ TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
         {"OriginalFilename", "Vitrell.exe"},
         {"InternalName", "Vitrell"},
     };
+    // clang-format on
     for (const auto& text : texts) {
         char* value = nullptr;
         UINT characters = 0;
