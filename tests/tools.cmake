@@ -11,11 +11,11 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_test(NAME tools.ClangTidy
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_tidy.py ${CMAKE_BINARY_DIR})
-  set_tests_properties(tools.ClangTidy PROPERTIES ENVIRONMENT "CLANG_TIDY=${clang_tidy}" TIMEOUT 900)
+  set_tests_properties(tools.ClangTidy PROPERTIES ENVIRONMENT "CLANG_TIDY=${clang_tidy}" TIMEOUT 900 LABELS tools)
 endif()
 add_test(NAME tools.CheckTidyTest
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_tidy_test.py ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(tools.CheckTidyTest PROPERTIES ENVIRONMENT "CLANG_TIDY=${clang_tidy}" TIMEOUT 300)
+set_tests_properties(tools.CheckTidyTest PROPERTIES ENVIRONMENT "CLANG_TIDY=${clang_tidy}" TIMEOUT 300 LABELS tools)
 
 # The layout of every C++ file, the same for every build.
 find_program(VITRELL_CLANG_FORMAT clang-format DOC "clang-format 14, which lays out the sources")
@@ -27,4 +27,5 @@ add_test(NAME tools.ClangFormat
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_format.py ${PROJECT_SOURCE_DIR})
 add_test(NAME tools.CheckFormatTest
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_format_test.py ${CMAKE_CURRENT_LIST_DIR})
-set_tests_properties(tools.ClangFormat tools.CheckFormatTest PROPERTIES ENVIRONMENT "CLANG_FORMAT=${clang_format}")
+set_tests_properties(tools.ClangFormat tools.CheckFormatTest PROPERTIES ENVIRONMENT "CLANG_FORMAT=${clang_format}"
+  LABELS tools)
