@@ -17,6 +17,7 @@ TEST_P(CentreOriginTest, HalvesTheDifferenceTowardMinusInfinity) {
     EXPECT_EQ(CentreOrigin(c.screen, c.size), c.origin);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Screens, CentreOriginTest,
                          testing::Values(CentreCase{"WidthOn1024", 1024, 322, 351},
                                          CentreCase{"HeightOn768", 768, 176, 296},
@@ -25,6 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CentreOriginTest,
                                          CentreCase{"OddDifference", 1023, 322, 350},
                                          // narrower than the window: -3 halves to -2, not -1
                                          CentreCase{"ThreeNarrower", 319, 322, -2},
-                                         CentreCase{"TwoNarrower", 320, 322, -1}, CentreCase{"AsWide", 322, 322, 0}),
+                                         CentreCase{"TwoNarrower", 320, 322, -1},
+                                         CentreCase{"AsWide", 322, 322, 0}),
                          [](const testing::TestParamInfo<CentreCase>& info) { return info.param.name; });
+// clang-format on
 }  // namespace

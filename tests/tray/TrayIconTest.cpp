@@ -449,9 +449,12 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
     EXPECT_EQ(tray_->Count(NIM_ADD), 2);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
                          testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
-                                         FilterCase{"OldOnly", false, true, 0, 1}, FilterCase{"Both", true, true, 1, 0},
+                                         FilterCase{"OldOnly", false, true, 0, 1},
+                                         FilterCase{"Both", true, true, 1, 0},
                                          FilterCase{"Neither", false, false, 0, 0}),
                          [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+// clang-format on
 }  // namespace
