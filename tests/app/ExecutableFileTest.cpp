@@ -49,6 +49,13 @@ public:
     }
 
     const IMAGE_NT_HEADERS32& Headers() const { return nt_; }
+    const std::vector<IMAGE_SECTION_HEADER>& Sections() const { return sections_; }
+    size_t Size() const { return bytes_.size(); }
+    // Where the section table ends in the file.
+    size_t SectionTableEnd() const {
+        return headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt_.FileHeader.SizeOfOptionalHeader +
+               sections_.size() * sizeof(IMAGE_SECTION_HEADER);
+    }
 
     // The section of that name, or nothing.
     const IMAGE_SECTION_HEADER* Section(const char* name) const {
@@ -159,6 +166,93 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
     const IMAGE_SECTION_HEADER* relocations = exe.Section(".reloc");
     ASSERT_NE(relocations, nullptr);
     EXPECT_NE(relocations->SizeOfRawData, 0u);
+}
+
+std::string NameOf(const IMAGE_SECTION_HEADER& s) {
+    const auto* name = reinterpret_cast<const char*>(s.Name);
+    return std::string(name, strnlen(name, IMAGE_SIZEOF_SHORT_NAME));
+}
+
+DWORD AlignedUp(DWORD value, DWORD alignment) {
+    return alignment ? (value + alignment - 1) / alignment * alignment : value;
+}
+
+// The layout the format prescribes, which a loader may check: the
+// alignments, where each section lies in memory and in the file, and the
+// size of the whole. However the linker lays it out, the sections follow
+// one another in order, each on a page of its own.
+TEST(ExecutableFileTest, IsLaidOutAsTheFormatPrescribes) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_OPTIONAL_HEADER32& optional = exe.Headers().OptionalHeader;
+    const DWORD file = optional.FileAlignment;
+    const DWORD memory = optional.SectionAlignment;
+    EXPECT_TRUE(file >= 512 && file <= 65536 && (file & (file - 1)) == 0) << file;
+    // Below a page, the loader maps the whole image with one protection.
+    EXPECT_GE(memory, 4096u);
+    EXPECT_EQ(memory & (memory - 1), 0u) << memory;
+    EXPECT_EQ(optional.SizeOfHeaders % file, 0u);
+    EXPECT_GE(optional.SizeOfHeaders, exe.SectionTableEnd());
+
+    ASSERT_FALSE(exe.Sections().empty());
+    DWORD next = AlignedUp(optional.SizeOfHeaders, memory);
+    for (const IMAGE_SECTION_HEADER& s : exe.Sections()) {
+        SCOPED_TRACE(NameOf(s));
+        EXPECT_EQ(s.VirtualAddress, next);
+        EXPECT_EQ(s.SizeOfRawData % file, 0u);
+        EXPECT_EQ(s.PointerToRawData % file, 0u);
+        EXPECT_LE(s.PointerToRawData + s.SizeOfRawData, exe.Size());
+        if (s.SizeOfRawData) EXPECT_GE(s.PointerToRawData, optional.SizeOfHeaders);
+        next = AlignedUp(s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData), memory);
+    }
+    EXPECT_EQ(optional.SizeOfImage, next);
+}
+
+// No part of the image is both writable and executable, and the program
+// starts in code.
+TEST(ExecutableFileTest, KeepsCodeAndDataApart) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const DWORD entry = exe.Headers().OptionalHeader.AddressOfEntryPoint;
+    bool entryInCode = false;
+    for (const IMAGE_SECTION_HEADER& s : exe.Sections()) {
+        const bool executable = s.Characteristics & IMAGE_SCN_MEM_EXECUTE;
+        EXPECT_FALSE(executable && (s.Characteristics & IMAGE_SCN_MEM_WRITE)) << NameOf(s);
+        if (entry >= s.VirtualAddress && entry < s.VirtualAddress + s.Misc.VirtualSize) entryInCode = executable;
+    }
+    EXPECT_TRUE(entryInCode);
+}
+
+// Each table the loader reads lies whole in one section.
+TEST(ExecutableFileTest, HasEachDirectoryWithinOneSection) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_DATA_DIRECTORY* directories = exe.Headers().OptionalHeader.DataDirectory;
+    const struct {
+        const char* name;
+        int index;
+    } tables[] = {
+        {"imports", IMAGE_DIRECTORY_ENTRY_IMPORT},
+        {"import address table", IMAGE_DIRECTORY_ENTRY_IAT},
+        {"resources", IMAGE_DIRECTORY_ENTRY_RESOURCE},
+        {"relocations", IMAGE_DIRECTORY_ENTRY_BASERELOC},
+    };
+    for (const auto& t : tables) {
+        const IMAGE_DATA_DIRECTORY& d = directories[t.index];
+        EXPECT_NE(d.Size, 0u) << t.name;
+        const auto in = [&](const IMAGE_SECTION_HEADER& s) {
+            return d.VirtualAddress >= s.VirtualAddress &&
+                   d.VirtualAddress + d.Size <= s.VirtualAddress + s.Misc.VirtualSize;
+        };
+        EXPECT_TRUE(std::any_of(exe.Sections().begin(), exe.Sections().end(), in)) << t.name;
+    }
+    // The loader reads entries until one of zeros, which the table holds.
+    const IMAGE_DATA_DIRECTORY& imports = directories[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const std::string bytes = BytesOf(VitrellExe());
+    DWORD end = 0;
+    for (DWORD at = 0; at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= imports.Size && !end;
+         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto entry = At<IMAGE_IMPORT_DESCRIPTOR>(bytes, exe.OffsetOf(imports.VirtualAddress + at));
+        if (entry.Name == 0 && entry.FirstThunk == 0) end = at + sizeof(IMAGE_IMPORT_DESCRIPTOR);
+    }
+    EXPECT_GT(end, sizeof(IMAGE_IMPORT_DESCRIPTOR)) << "no end within the table, or no library";
 }
 
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
