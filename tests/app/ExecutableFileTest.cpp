@@ -255,9 +255,9 @@ TEST(ExecutableFileTest, HasEachDirectoryWithinOneSection) {
     EXPECT_GT(end, sizeof(IMAGE_IMPORT_DESCRIPTOR)) << "no end within the table, or no library";
 }
 
+// Nor the C run-time's DLL: the few C functions it calls are its own.
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
-    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll",   "kernel32.dll",
-                                          "msvcrt.dll",   "shell32.dll", "user32.dll"};
+    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll", "shell32.dll", "user32.dll"};
     const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
@@ -293,14 +293,10 @@ TEST(ExecutableFileTest, KeepsItsSymbolsOnlyOutsideARelease) {
 }
 
 // The program starts at its own entry point: nothing of the C run-time's
-// start-up is imported, and nothing needs the TLS callbacks only it sets up.
+// start-up is imported (no C run-time is, above), and nothing needs the TLS
+// callbacks only it sets up.
 TEST(ExecutableFileTest, StartsWithoutTheCRunTimesStartUp) {
     const PeFile exe(BytesOf(VitrellExe()));
-    const std::set<std::string> msvcrt = exe.ImportedFunctions("msvcrt.dll");
-    for (const char* startUp : {"__getmainargs", "__set_app_type", "_initterm", "_cexit", "exit", "_amsg_exit",
-                                "atexit", "_onexit", "__dllonexit", "__p__acmdln", "__p__fmode", "__setusermatherr"}) {
-        EXPECT_FALSE(msvcrt.count(startUp)) << startUp << " is imported";
-    }
     EXPECT_EQ(exe.Headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].Size, 0u);
     EXPECT_EQ(exe.Section(".tls"), nullptr);
     EXPECT_EQ(exe.Section(".CRT"), nullptr);
