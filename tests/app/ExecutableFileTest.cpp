@@ -255,6 +255,15 @@ TEST(ExecutableFileTest, HasEachDirectoryWithinOneSection) {
     EXPECT_GT(end, sizeof(IMAGE_IMPORT_DESCRIPTOR)) << "no end within the table, or no library";
 }
 
+// Not terminal-server aware, whichever linker made it: on a Remote Desktop
+// host Windows gives each user a Windows directory of their own, and the
+// setting is kept there.
+TEST(ExecutableFileTest, IsNotTerminalServerAware) {
+    const IMAGE_OPTIONAL_HEADER32& optional = PeFile(BytesOf(VitrellExe())).Headers().OptionalHeader;
+    ASSERT_EQ(optional.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC) << "the headers were not read";
+    EXPECT_FALSE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+}
+
 // Nor the C run-time's DLL: the few C functions it calls are its own.
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll", "shell32.dll", "user32.dll"};
