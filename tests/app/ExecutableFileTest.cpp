@@ -281,13 +281,14 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
 }
 
-// The program's budget. One stray reference pulls in a run-time far larger:
-// the library's __cxa_pure_virtual or operator new brings the C++ run-time
-// (some 150 KB), a toolchain that links the C run-time's start-up again
-// brings that (some 10 KB).
+// The program's budget, each build's own (tests/CMakeLists.txt). One stray
+// reference pulls in a run-time far larger: the library's
+// __cxa_pure_virtual or operator new brings the C++ run-time (some 150 KB),
+// a toolchain that links the C run-time's start-up again brings that (some
+// 10 KB); a step of the build that stops working costs a kilobyte or two.
 TEST(ExecutableFileTest, FitsItsSizeBudget) {
     if (!kRelease) GTEST_SKIP() << "a build with symbols has no budget";
-    EXPECT_LE(BytesOf(VitrellExe()).size(), 24u * 1024);
+    EXPECT_LE(BytesOf(VitrellExe()).size(), size_t{VITRELL_SIZE_BUDGET});
 }
 
 // A release carries no symbols; a Debug build keeps them for the debugger.
