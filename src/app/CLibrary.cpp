@@ -1,7 +1,9 @@
 // The few functions of the C library that the product and its compilers
 // call, its own: copies and fills (which the compilers call for larger
-// objects), comparisons and lengths (std::string_view's), so that the
-// executable imports nothing from msvcrt.dll. They are as short as they can
+// objects), comparisons, searches and lengths (std::string_view's and
+// std::wstring_view's; mingw-w64's headers have the wide comparison and
+// search inline), so that the executable imports nothing from msvcrt.dll. The wide ones are
+// std::wstring_view's. They are as short as they can
 // be: what they handle is a few hundred bytes at most.
 //
 // The file is compiled without built-ins and outside link-time optimisation
@@ -10,6 +12,7 @@
 // optimised whole could be dropped before the code generator asks for it.
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 
 extern "C" {
 void* memcpy(void* to, const void* from, std::size_t count) {
@@ -76,5 +79,11 @@ char* strncpy(char* to, const char* from, std::size_t count) {
         if (*from) ++from;
     }
     return to;
+}
+
+std::size_t wcslen(const wchar_t* text) {
+    const wchar_t* end = text;
+    while (*end) ++end;
+    return static_cast<std::size_t>(end - text);
 }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 
 namespace {
 // The sign of a comparison, which is all the functions promise.
@@ -74,5 +75,10 @@ TEST(CLibraryTest, CopiesATextPaddedWithZerosUpToTheCount) {
     EXPECT_EQ(std::memcmp(buffer, "ab\0\0\0#", 6), 0);
     std::strncpy(buffer, "abcdefgh", 5);
     EXPECT_EQ(std::memcmp(buffer, "abcde#", 6), 0);
+}
+TEST(CLibraryTest, MeasuresWideTextsInCodeUnits) {
+    EXPECT_EQ(std::wcslen(L""), 0u);
+    EXPECT_EQ(std::wcslen(L"\x041E\x043F\x0446\x0438\x0438"), 5u);
+    EXPECT_EQ(std::wcslen(L"a\xFF0E\0b"), 2u);
 }
 }  // namespace
