@@ -50,5 +50,5 @@ void Form1Holder::AboutButtonClick(Control*) {
 
 void Form1Holder::HomePageLabelClick(Control*) {
     const ComposedText address = ComposeHomePageAddress(texts::kHomePageHost);
-    ShellExecuteA(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
 }

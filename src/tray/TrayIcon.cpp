@@ -2,13 +2,12 @@
 
 #include <shellapi.h>
 
-#include <cstring>
-
 #include "window/MessageLoop.h"
 #include "window/SystemFunction.h"
 
 // The first version of the structure: no later fields, no newer behaviour.
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
+// Its wide form carries the tooltip as UTF-16, whatever the code page.
+static_assert(NOTIFYICONDATAW_V1_SIZE == 152);
 
 namespace {
 // Windows 7 and later, and Vista's process-wide form; neither is imported,
@@ -47,27 +46,31 @@ void TrayIcon::SetActive(bool active) {
     Notify(active ? NIM_ADD : NIM_DELETE);
 }
 
-void TrayIcon::SetTooltip(const char* text) {
-    if (std::strncmp(tooltip_, text, sizeof tooltip_ - 1) == 0) return;
-    std::strncpy(tooltip_, text, sizeof tooltip_ - 1);
-    tooltip_[sizeof tooltip_ - 1] = '\0';
+void TrayIcon::SetTooltip(const wchar_t* text) {
+    // Only what reaches the shell counts: the first 63 characters.
+    wchar_t cut[kTooltipSize] = {};
+    for (int i = 0; i < kTooltipSize - 1 && text[i] != L'\0'; ++i) cut[i] = text[i];
+    bool same = true;
+    for (int i = 0; i < kTooltipSize; ++i) same = same && cut[i] == tooltip_[i];
+    if (same) return;
+    for (int i = 0; i < kTooltipSize; ++i) tooltip_[i] = cut[i];
     if (active_) Notify(NIM_MODIFY);
 }
 
 void TrayIcon::Notify(DWORD command) {
     // Once the program is ending, an icon may only leave the tray.
     if (AppTerminated) command = NIM_DELETE;
-    NOTIFYICONDATAA data{};
-    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
     data.hWnd = owner_.Handle();
     data.uID = kIconId;
     if (command != NIM_DELETE) {
         data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         data.uCallbackMessage = kCallbackMessage;
         data.hIcon = icon_.get();
-        std::memcpy(data.szTip, tooltip_, sizeof tooltip_);
+        for (int i = 0; i < kTooltipSize; ++i) data.szTip[i] = tooltip_[i];
     }
-    Shell_NotifyIconA(command, &data);
+    Shell_NotifyIconW(command, &data);
 }
 
 bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -22,7 +22,8 @@ public:
 
     void SetActive(bool active);
     bool Active() const { return active_; }
-    void SetTooltip(const char* text);
+    // At most 63 characters reach the shell; the rest is cut.
+    void SetTooltip(const wchar_t* text);
 
     MouseEvent OnMouse;
 
@@ -32,7 +33,8 @@ private:
 
     Window& owner_;
     UniqueIcon icon_;
-    char tooltip_[64] = {};
+    static constexpr int kTooltipSize = 64;
+    wchar_t tooltip_[kTooltipSize] = {};
     bool active_ = false;
     // Broadcast by a shell that has just started, with an empty tray.
     UINT taskbarCreated_ = 0;

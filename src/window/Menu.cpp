@@ -1,7 +1,5 @@
 #include "window/Menu.h"
 
-#include <cstring>
-
 #include "base/Capacity.h"
 #include "base/OffScreen.h"
 #include "window/MainWindow.h"
@@ -19,14 +17,14 @@ constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
 
 Menu::Menu(MainWindow& owner, bool menuBar) : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
 
-void Menu::AddItem(const char* caption) {
+void Menu::AddItem(const wchar_t* caption) {
     RequireRoom(count_ < kMaxItems);
     const WORD id = owner_.NextCommandId();
-    const bool separator = std::strcmp(caption, "-") == 0;
+    const bool separator = caption[0] == L'-' && caption[1] == L'\0';
     if (separator) {
-        AppendMenuA(menu_.get(), MF_SEPARATOR | MF_DISABLED, id, nullptr);
+        AppendMenuW(menu_.get(), MF_SEPARATOR | MF_DISABLED, id, nullptr);
     } else {
-        AppendMenuA(menu_.get(), MF_STRING, id, caption);
+        AppendMenuW(menu_.get(), MF_STRING, id, caption);
     }
     ids_[count_++] = id;
 }

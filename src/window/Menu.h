@@ -22,7 +22,7 @@ public:
 
     HMENU Handle() const { return menu_.get(); }
     // "-" makes a separator, which cannot be chosen.
-    void AddItem(const char* caption);
+    void AddItem(const wchar_t* caption);
     void SetDefaultItem(int index);
 
     // Shows the menu at a screen point and returns when it has closed; the

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "support/Bytes.h"
 #include "support/WindowTesting.h"
 
 namespace {
@@ -66,11 +67,6 @@ struct WineNotifyData {
     UINT bpp;
 };
 
-std::string Ansi(const WCHAR* text) {
-    char buffer[512] = {};
-    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
-    return buffer;
-}
 }  // namespace
 
 testing::TestEventListener* NewWineTrayLabelCheck() {
@@ -124,7 +120,7 @@ void ShellTrayDouble::Record(const COPYDATASTRUCT& data) {
     call.id = d->uID;
     call.flags = d->uFlags;
     call.callbackMessage = d->uCallbackMessage;
-    call.tip = Ansi(d->szTip);
+    call.tip = Utf8(std::wstring_view(d->szTip, wcsnlen(d->szTip, 128)));
     if ((d->uFlags & NIF_ICON) && data.cbData > sizeof(WineNotifyData)) {
         call.iconWidth = d->width;
         call.iconHeight = d->height;

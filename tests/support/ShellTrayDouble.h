@@ -27,7 +27,7 @@ struct TrayCall {
     UINT id = 0;
     UINT flags = 0;
     UINT callbackMessage = 0;
-    std::string tip;     // as the ANSI API would return it
+    std::string tip;     // in UTF-8 (support/Bytes.h)
     UINT iconWidth = 0;  // 0 when no icon came with the call
     UINT iconHeight = 0;
 };

@@ -298,7 +298,7 @@ TEST_F(TrayIconTest, DestructionRemovesAnIconStillRegistered) {
 
 TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
     AppTerminated = true;
-    Form1->TrayIcon1->SetTooltip("another tooltip");
+    Form1->TrayIcon1->SetTooltip(L"another tooltip");
     ASSERT_EQ(tray_->Calls().size(), 3u);
     EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(tray_->Calls().back().flags, 0u);
@@ -306,24 +306,24 @@ TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
 
 TEST(TrayIconWithoutImageTest, IsNeverRegistered) {
     ShellTrayDouble tray;
-    MainWindow window("no icon", nullptr, 322, 176);
+    MainWindow window(L"no icon", nullptr, 322, 176);
     TrayIcon icon(window, nullptr);
-    icon.SetTooltip("tooltip");
+    icon.SetTooltip(L"tooltip");
     SendMessageA(window.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(tray.Calls().empty());
 }
 
 TEST_F(TrayIconTest, TooltipIsCutAtSixtyThreeCharacters) {
-    const std::string longTip(80, 'x');
+    const std::wstring longTip = L"Ж" + std::wstring(79, L'x');
     Form1->TrayIcon1->SetTooltip(longTip.c_str());
     EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_MODIFY));
-    EXPECT_EQ(tray_->Calls().back().tip, longTip.substr(0, 63));
+    EXPECT_EQ(tray_->Calls().back().tip, Utf8(longTip.substr(0, 63)));
 }
 
 TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-    Form1->TrayIcon1->SetTooltip("current tooltip");
+    Form1->TrayIcon1->SetTooltip(L"current tooltip");
     const std::size_t before = tray_->Calls().size();
 
     PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);

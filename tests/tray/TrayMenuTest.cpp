@@ -23,33 +23,30 @@ constexpr wchar_t kExitKey = L'\x0412';     // В
 using TrayMenuTest = TrayTest;
 
 struct ItemCase {
-    const char* caption;  // Windows-1251 bytes; null for a separator
+    const wchar_t* caption;  // null for a separator
     bool isDefault;
 };
 
 TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
     const ItemCase items[] = {
-        {"&\xCE\xEF\xF6\xE8\xE8", true},  // &Опции
-        {nullptr, false},
-        {"&About...", false},
-        {nullptr, false},
-        {"&\xC2\xFB\xF5\xEE\xE4", false},  // &Выход
+        {L"&Опции", true}, {nullptr, false}, {L"&About...", false}, {nullptr, false}, {L"&Выход", false},
     };
     const HMENU menu = Form1->TrayMenu->Handle();
     ASSERT_EQ(GetMenuItemCount(menu), 5);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        char text[64] = {};
-        MENUITEMINFOA info{};
+        // Read wide: the same answer under every code page.
+        wchar_t text[64] = {};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
         info.dwTypeData = text;
-        info.cch = sizeof text;
-        ASSERT_TRUE(GetMenuItemInfoA(menu, i, TRUE, &info));
+        info.cch = 64;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, i, TRUE, &info));
         EXPECT_EQ(info.wID, 4096u + i);
         EXPECT_EQ((info.fState & MFS_DEFAULT) != 0, items[i].isDefault);
         if (items[i].caption) {
-            EXPECT_EQ(Escaped(text), Escaped(items[i].caption));
+            EXPECT_EQ(Escaped(Utf8(text)), Escaped(Utf8(items[i].caption)));
             EXPECT_FALSE(info.fType & MFT_SEPARATOR);
         } else {
             EXPECT_TRUE(info.fType & MFT_SEPARATOR);
