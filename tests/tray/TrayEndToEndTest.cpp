@@ -97,6 +97,26 @@ TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
+// The taskbar was the window before the one in front, and the release comes
+// with no press (as from the keyboard): the taskbar keeps its look, and so
+// does the window in front.
+TEST_F(TrayEndToEndTest, ReleaseRightAfterTheTaskbarLeavesTheTaskbarUntouched) {
+    ASSERT_TRUE(tray_.TakeForeground());
+    LetTicksRun();
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(Activate(a.get()));
+    LetTicksRun();
+
+    tray_.Notify(WM_LBUTTONUP);
+    LetTicksRun();
+
+    EXPECT_EQ(LayeredAlpha(tray_.Handle()), std::nullopt) << "the taskbar was changed";
+    EXPECT_EQ(LayeredAlpha(a.get()), std::nullopt);
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 TEST_F(TrayEndToEndTest, ExitFromTheMenuRemovesTheIconAndEndsWithZero) {
     RECT before{}, during{};
     GetWindowRect(main_, &before);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -136,6 +137,72 @@ INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
                                                       {"Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow",
                                                        "TopLevelWindowForOverflowXamlIsland"}}),
                          [](const testing::TestParamInfo<OverflowPath>& info) { return info.param.name; });
+
+// What each tick of the tracker reads, fed through the seam, and where the
+// release then lands: on the window before the shell's, never on the shell,
+// and never on nothing because a tick read no foreground window.
+enum class Seen { kWorkedIn, kNone, kOwnWindow, kDesktop, kTaskbar, kOverflow11, kPopup11, kFlyout11 };
+
+struct ReleaseCase {
+    const char* name;
+    std::vector<Seen> ticks;
+    std::optional<Seen> target;  // nothing: no window changes
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+HWND fedForeground = nullptr;
+
+HWND WINAPI FedForeground() {
+    return fedForeground;
+}
+
+class ReleaseTargetTest : public TrayTest, public testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseTargetTest, HitsTheWindowBeforeTheShellAndNeverTheShell) {
+    StopWatchTimer();
+    Form1->LevelTrackBar->SetPosition(100);
+    const UniqueHwnd workedIn = CreateTestWindow("work", 100);
+    const ShellWindowStandIn desktop("Progman");
+    const ShellWindowStandIn overflow("TopLevelWindowForOverflowXamlIsland");
+    const ShellWindowStandIn popup("Xaml_WindowedPopupClass");
+    const ShellWindowStandIn flyout("XamlExplorerHostIslandWindow");
+    const HWND windows[] = {workedIn.get(),  nullptr,           Main(),         desktop.Handle(),
+                            tray_->Handle(), overflow.Handle(), popup.Handle(), flyout.Handle()};
+    QueryForeground = &FedForeground;
+    for (Seen seen : GetParam().ticks) {
+        fedForeground = windows[static_cast<int>(seen)];
+        Form1->WatchTimerTick(nullptr);
+    }
+
+    tray_->Notify(WM_LBUTTONUP);
+
+    for (Seen role : {Seen::kWorkedIn, Seen::kOwnWindow, Seen::kDesktop, Seen::kTaskbar, Seen::kOverflow11,
+                      Seen::kPopup11, Seen::kFlyout11}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        const std::optional<int> expected = role == GetParam().target ? std::optional<int>(255 - 100) : std::nullopt;
+        EXPECT_EQ(LayeredAlpha(windows[static_cast<int>(role)]), expected);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Paths, ReleaseTargetTest, testing::Values(
+    ReleaseCase{"NoForegroundBeforeTheTaskbar", {Seen::kWorkedIn, Seen::kNone, Seen::kTaskbar}, Seen::kWorkedIn},
+    ReleaseCase{"NoForegroundInsideTheArea",
+                {Seen::kWorkedIn, Seen::kTaskbar, Seen::kNone, Seen::kOverflow11}, Seen::kWorkedIn},
+    ReleaseCase{"FlyoutBeforeTheOverflow",
+                {Seen::kWorkedIn, Seen::kTaskbar, Seen::kPopup11, Seen::kOverflow11}, Seen::kWorkedIn},
+    ReleaseCase{"ShellFlyout", {Seen::kWorkedIn, Seen::kTaskbar, Seen::kFlyout11}, Seen::kWorkedIn},
+    // A release with no press before it, as from the keyboard: the window
+    // before is the shell's, which keeps its look.
+    ReleaseCase{"ReleaseRightAfterTheTaskbar", {Seen::kTaskbar, Seen::kWorkedIn}, std::nullopt},
+    ReleaseCase{"ReleaseRightAfterAFlyout", {Seen::kPopup11, Seen::kWorkedIn}, std::nullopt},
+    ReleaseCase{"OwnWindow", {Seen::kOwnWindow, Seen::kTaskbar}, Seen::kOwnWindow},
+    ReleaseCase{"Desktop", {Seen::kDesktop, Seen::kTaskbar}, Seen::kDesktop}),
+    [](const testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
+// clang-format on
 
 // A window that draws itself with per-pixel alpha keeps drawing after the
 // click, with its style as it was.
