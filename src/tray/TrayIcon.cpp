@@ -27,8 +27,11 @@ void LetThroughFromTheShell(HWND window, UINT message) {
 }
 }  // namespace
 
-TrayIcon::TrayIcon(Window& owner, HICON icon)
-    : owner_(owner), icon_(icon), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {
+TrayIcon::TrayIcon(Window& owner, HICON icon, UINT retryIntervalMs)
+    : owner_(owner),
+      icon_(icon),
+      taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")),
+      retryInterval_(retryIntervalMs) {
     owner_.AddWatcher(*this);
     if (taskbarCreated_ != 0) LetThroughFromTheShell(owner_.Handle(), taskbarCreated_);
     SetActive(true);
@@ -43,7 +46,26 @@ void TrayIcon::SetActive(bool active) {
     if (active == active_) return;
     if (active && !icon_) return;  // nothing to show: never registered
     active_ = active;
-    Notify(active ? NIM_ADD : NIM_DELETE);
+    if (active) {
+        Add(false);
+    } else {
+        KillTimer(owner_.Handle(), RetryTimerId());
+        taken_ = false;
+        Notify(NIM_DELETE);
+    }
+}
+
+// An Explorer that is not ready yet (at sign-in) refuses the icon, and no
+// TaskbarCreated follows when it was running already: the icon is offered
+// again until the shell takes it. A shell that took it only after its own
+// time-out refuses it as a second one, but answers a modify.
+void TrayIcon::Add(bool again) {
+    taken_ = (again && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
+    if (taken_) {
+        KillTimer(owner_.Handle(), RetryTimerId());
+    } else {
+        SetTimer(owner_.Handle(), RetryTimerId(), retryInterval_, nullptr);
+    }
 }
 
 void TrayIcon::SetTooltip(const wchar_t* text) {
@@ -54,10 +76,11 @@ void TrayIcon::SetTooltip(const wchar_t* text) {
     for (int i = 0; i < kTooltipSize; ++i) same = same && cut[i] == tooltip_[i];
     if (same) return;
     for (int i = 0; i < kTooltipSize; ++i) tooltip_[i] = cut[i];
-    if (active_) Notify(NIM_MODIFY);
+    // An icon the shell has not taken yet gets the tooltip with the next add.
+    if (taken_) Notify(NIM_MODIFY);
 }
 
-void TrayIcon::Notify(DWORD command) {
+bool TrayIcon::Notify(DWORD command) {
     // Once the program is ending, an icon may only leave the tray.
     if (AppTerminated) command = NIM_DELETE;
     NOTIFYICONDATAW data{};
@@ -70,7 +93,7 @@ void TrayIcon::Notify(DWORD command) {
         data.hIcon = icon_.get();
         for (int i = 0; i < kTooltipSize; ++i) data.szTip[i] = tooltip_[i];
     }
-    Shell_NotifyIconW(command, &data);
+    return Shell_NotifyIconW(command, &data) != FALSE;
 }
 
 bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -81,8 +104,17 @@ bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     }
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
         // The old shell took our icon with it; the user's only way in is back.
-        if (active_) Notify(NIM_ADD);
+        if (active_) Add(false);
         return false;
+    }
+    if (message == WM_TIMER && wParam == RetryTimerId()) {
+        if (active_ && !AppTerminated) {
+            Add(true);
+        } else {
+            KillTimer(owner_.Handle(), RetryTimerId());
+        }
+        result = 0;
+        return true;
     }
     if (message != kCallbackMessage || wParam != kIconId) return false;
     OnMouse(this, LOWORD(lParam));

@@ -157,7 +157,25 @@ TEST_F(TrayEndToEndTest, CloseWhileTheMenuIsOpenEndsWithZeroOnceTheMenuHasClosed
     EXPECT_EQ(FileBytes(WindowsDirectory() + "\\Vitrell.ini"), "123\r\n");
 }
 
+// Started before the shell is ready, as from the Startup folder: the icon
+// that was refused at first still comes.
+TEST(TrayRetryEndToEndTest, IconRefusedAtStartComesOnceTheShellTakesIt) {
+    ShellTrayDouble tray;
+    tray.RefuseAdds(1);
+    ChildProcess vitrell;
+    ASSERT_TRUE(vitrell.Start(VitrellExe()));
+    ASSERT_TRUE(PumpUntil([&tray] { return tray.Count(NIM_ADD) == 2 && tray.Calls().back().taken; }, 20s));
+    EXPECT_EQ(tray.Calls().back().tip, "Vitrell v1.0");
+
+    const HWND main = vitrell.FindWindow("VitrellForm", 5s);
+    ASSERT_NE(main, nullptr);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    PumpUntil([&vitrell] { return WaitForSingleObject(vitrell.Handle(), 0) == WAIT_OBJECT_0; }, 10s);
+    EXPECT_EQ(vitrell.Wait(std::chrono::milliseconds(0)), 0u);
+}
+
 TEST_F(TrayEndToEndTest, RestartedShellGetsTheIconAgain) {
+    tray_.Restart();
     PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) == 2; }, 5s));
     const TrayCall& again = *tray_.Registration();

@@ -381,6 +381,93 @@ TEST(TrayIconWithoutImageTest, IsNeverRegistered) {
     EXPECT_TRUE(tray.Calls().empty());
 }
 
+// An icon built with a short retry interval under a window of its own, with
+// a stand-in for the shell that refuses it at first.
+class AddRetryTest : public testing::Test {
+protected:
+    static constexpr UINT kInterval = 20;
+
+    void Start() {
+        icon_ =
+            std::make_unique<TrayIcon>(window_, LoadIconA(GetModuleHandleA(nullptr), "ZFORM1_TRAYICON1"), kInterval);
+        icon_->SetTooltip(L"Vitrell v1.0");
+    }
+    bool Taken() const { return !tray_.Calls().empty() && tray_.Calls().back().taken; }
+    // Whether no call reaches the shell for a while, many intervals long.
+    bool Quiet() {
+        const std::size_t before = tray_.Calls().size();
+        LetFocusEventsArrive();
+        return tray_.Calls().size() == before;
+    }
+
+    ShellTrayDouble tray_;
+    MainWindow window_{L"retry", nullptr, 322, 176};
+    std::unique_ptr<TrayIcon> icon_;
+};
+
+struct RefusalCase {
+    const char* name;
+    int refusals;
+    bool keepingTheIcon;  // the shell took it after its time-out, and refuses a second add
+};
+
+class RefusedAddTest : public AddRetryTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedAddTest, IsTriedAgainUntilTheShellHoldsTheIconThenModifiesGoAsBefore) {
+    tray_.RefuseAdds(GetParam().refusals, GetParam().keepingTheIcon);
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Taken(); })) << "the icon never came";
+    EXPECT_EQ(tray_.Calls().back().tip, "Vitrell v1.0") << "the tooltip comes with the icon";
+    EXPECT_TRUE(Quiet()) << "the retry goes on once the shell holds the icon";
+
+    icon_->SetTooltip(L"another tooltip");
+    EXPECT_EQ(tray_.Calls().back().command, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(tray_.Calls().back().tip, "another tooltip");
+    EXPECT_TRUE(tray_.Calls().back().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, RefusedAddTest,
+                         testing::Values(RefusalCase{"NotReadyTwice", 2, false},
+                                         RefusalCase{"TookItAfterItsTimeOut", 1, true}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(AddRetryTest, NewShellThatRefusesTheIconGetsItAgainLater) {
+    Start();
+    ASSERT_TRUE(Taken());
+    tray_.Restart();
+    tray_.RefuseAdds(1);
+    const std::size_t before = tray_.Calls().size();
+    SendMessageA(window_.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_EQ(tray_.Calls().size(), before + 1) << "offered at once";
+    EXPECT_TRUE(PumpUntil([this] { return Taken(); }));
+}
+
+enum class RetryEnd { Close, Destruction, ProgramEnding };
+
+class RetryEndTest : public AddRetryTest, public testing::WithParamInterface<RetryEnd> {};
+
+TEST_P(RetryEndTest, NoRetryRunsOnceTheIconIsRemoved) {
+    tray_.RefuseAdds(1000);
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) >= 3; })) << "no retry";
+    switch (GetParam()) {
+    case RetryEnd::Close: SendMessageA(window_.Handle(), WM_CLOSE, 0, 0); break;
+    case RetryEnd::Destruction: icon_.reset(); break;
+    case RetryEnd::ProgramEnding: AppTerminated = true; break;
+    }
+    EXPECT_TRUE(Quiet()) << "the shell is still asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RetryEndTest,
+                         testing::Values(RetryEnd::Close, RetryEnd::Destruction, RetryEnd::ProgramEnding),
+                         [](const testing::TestParamInfo<RetryEnd>& info) {
+                             switch (info.param) {
+                             case RetryEnd::Close: return "Close";
+                             case RetryEnd::Destruction: return "Destruction";
+                             default: return "ProgramEnding";
+                             }
+                         });
+
 TEST_F(TrayIconTest, TooltipIsCutAtSixtyThreeCharacters) {
     const std::wstring longTip = L"Ж" + std::wstring(79, L'x');
     Form1->TrayIcon1->SetTooltip(longTip.c_str());
@@ -393,6 +480,7 @@ TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     Form1->TrayIcon1->SetTooltip(L"current tooltip");
     const std::size_t before = tray_->Calls().size();
 
+    tray_->Restart();
     PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return tray_->Calls().size() > before; }));
 
@@ -512,6 +600,7 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
 
     // With or without a filter, the icon is there and comes back.
     EXPECT_EQ(tray_->Count(NIM_ADD), 1);
+    tray_->Restart();
     SendMessageA(Main(), taskbarCreated, 0, 0);
     EXPECT_EQ(tray_->Count(NIM_ADD), 2);
 }
