@@ -69,15 +69,18 @@ void TrayIcon::Add(bool again) {
 }
 
 void TrayIcon::SetTooltip(const wchar_t* text) {
-    // Only what reaches the shell counts: the first 63 characters.
-    wchar_t cut[kTooltipSize] = {};
-    for (int i = 0; i < kTooltipSize - 1 && text[i] != L'\0'; ++i) cut[i] = text[i];
-    bool same = true;
-    for (int i = 0; i < kTooltipSize; ++i) same = same && cut[i] == tooltip_[i];
-    if (same) return;
-    for (int i = 0; i < kTooltipSize; ++i) tooltip_[i] = cut[i];
+    // Only what reaches the shell counts: the first 63 characters, and the
+    // last stays the terminator.
+    bool changed = false;
+    bool ended = false;
+    for (int i = 0; i < kTooltipSize - 1; ++i) {
+        ended = ended || text[i] == L'\0';
+        const wchar_t c = ended ? L'\0' : text[i];
+        changed = changed || tooltip_[i] != c;
+        tooltip_[i] = c;
+    }
     // An icon the shell has not taken yet gets the tooltip with the next add.
-    if (taken_) Notify(NIM_MODIFY);
+    if (changed && taken_) Notify(NIM_MODIFY);
 }
 
 bool TrayIcon::Notify(DWORD command) {

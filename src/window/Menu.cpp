@@ -39,7 +39,11 @@ void Menu::Popup(int x, int y) {
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !owner_.IsShown();
     const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
+    const LONG ownStyle = GetWindowLongA(owner, GWL_EXSTYLE);
     if (wasHidden) {
+        // Shown only to hold the foreground: as a tool window it gets no
+        // taskbar button and no place in Alt+Tab meanwhile.
+        SetWindowLongA(owner, GWL_EXSTYLE, ownStyle | WS_EX_TOOLWINDOW);
         SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         owner_.Show();
     }
@@ -57,6 +61,12 @@ void Menu::Popup(int x, int y) {
         if (wasHidden) owner_.Hide();
         SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Its own kind again, so that it is shown with its button later; only
+    // that bit, as a release on the icon meanwhile may have made it layered.
+    if (wasHidden) {
+        const LONG now = GetWindowLongA(owner, GWL_EXSTYLE);
+        SetWindowLongA(owner, GWL_EXSTYLE, (now & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
+#include "transparency/WindowAlpha.h"
 #include "window/Controls.h"
 #include "window/Menu.h"
 
@@ -55,15 +56,22 @@ TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
     }
 }
 
+DWORD ExStyle(HWND window) {
+    return static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+}
+
 TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesBack) {
     const RECT before = MainRect();
+    const DWORD styleBefore = ExStyle(Main());
     SetCursorPos(300, 200);
     RECT during{}, menu{};
     bool visibleDuring = false;
     HWND foregroundDuring = nullptr;
+    DWORD styleDuring = 0;
 
     ASSERT_TRUE(RightClickWithMenu([&] {
         during = MainRect();
+        styleDuring = ExStyle(Main());
         GetWindowRect(OpenMenuWindow(), &menu);
         visibleDuring = IsWindowVisible(Main()) != FALSE;
         foregroundDuring = GetForegroundWindow();
@@ -78,9 +86,22 @@ TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesB
     EXPECT_EQ(foregroundDuring, Main()) << "without the foreground the menu stays open at a click elsewhere";
     EXPECT_EQ(menu.left, 300) << "the menu's top-left corner stands at the cursor";
     EXPECT_EQ(menu.top, 200);
+    EXPECT_EQ(styleDuring, styleBefore | WS_EX_TOOLWINDOW) << "a taskbar button while the menu is open";
 
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
+    EXPECT_EQ(ExStyle(Main()), styleBefore);
+}
+
+// A release on the icon while the menu is open can make the window itself
+// layered: the menu puts back only the bit it set.
+TEST_F(TrayMenuTest, WindowMadeLayeredWhileTheMenuIsOpenStaysLayered) {
+    ASSERT_TRUE(RightClickWithMenu([this] {
+        SetWindowAlpha(100, Main());
+        return DismissMenu();
+    }));
+    EXPECT_EQ(LayeredAlpha(Main()), 100);
+    EXPECT_EQ(ExStyle(Main()) & WS_EX_TOOLWINDOW, 0u);
 }
 
 // Counts the WM_NULLs posted to a window while no menu of this thread is
@@ -229,11 +250,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, MenuDismissalTest, testing::Values(Dismissal::Esc
                              return info.param == Dismissal::Escape ? "Escape" : "ClickElsewhere";
                          });
 
-TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlace) {
+TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlaceWithItsTaskbarButton) {
     const RECT before = MainRect();
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
+    // An unowned window that is no tool window has a button.
+    EXPECT_EQ(GetWindow(Main(), GW_OWNER), nullptr);
+    EXPECT_EQ(ExStyle(Main()) & WS_EX_TOOLWINDOW, 0u);
 }
 
 TEST_F(TrayMenuTest, ExitClosesAfterTheMenuHasPutTheWindowBack) {
@@ -261,13 +285,16 @@ TEST_F(TrayMenuTest, VisibleWindowComesToTheFrontAndStaysWhereItIs) {
 
     RECT during{};
     HWND foregroundDuring = nullptr;
+    DWORD styleDuring = 0;
     ASSERT_TRUE(RightClickWithMenu([&] {
         during = MainRect();
         foregroundDuring = GetForegroundWindow();
+        styleDuring = ExStyle(Main());
         return ChooseMenuItem(kOptionsKey);
     }));
 
     EXPECT_EQ(foregroundDuring, Main());
+    EXPECT_EQ(styleDuring & WS_EX_TOOLWINDOW, 0u) << "a shown window keeps its button";
     EXPECT_EQ(during, before);
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
