@@ -40,4 +40,5 @@ function(vitrell_short_imports target)
   # Before the libraries of the compiler's and of every other target: lld
   # takes a symbol from the first library that has it.
   target_link_options(${target} PRIVATE ${VITRELL_SHORT_IMPORT_LIBRARIES})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VITRELL_SHORT_IMPORT_LIBRARIES})
 endfunction()
