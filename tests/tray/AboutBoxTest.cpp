@@ -78,7 +78,7 @@ TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
 }
 
 TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
-    const std::wstring title = Form1->MHAboutDialog1->AboutTitle.data();
+    const std::wstring title = Form1->MHAboutDialog1->AboutTitle;
     EXPECT_EQ(title, L"About...\"Vitrell v1.0\"");
     EXPECT_EQ(title.size(), 22u);
 }
