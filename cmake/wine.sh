@@ -8,7 +8,7 @@
 #   wine.sh BUILD_DIR PROGRAM [ARGUMENT...]
 # A locale that the test's environment names in LC_ALL is kept as it is.
 if [ -z "${DISPLAY:-}" ]; then
-    echo "Vitrell's tests run under Wine and need an X display: set DISPLAY, or run scripts/test, which makes one" >&2
+    echo "no X display for Wine: set DISPLAY, or run scripts/test, which makes one" >&2
     exit 1
 fi
 build=$1
