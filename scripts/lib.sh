@@ -173,7 +173,8 @@ start_xvfb() {
 }
 
 # ACP 1251 comes from the Unix locale; a locale compiled into the build tree
-# needs no change to the machine.
+# needs no change to the machine. VITRELL_CODE_PAGE tells the tests which
+# code page to expect (the text tests' second run sets its own).
 RUSSIAN_LOCALES=$ROOT/build/locale
 make_russian_locale() {
     if [ ! -d "$RUSSIAN_LOCALES/ru_RU.UTF-8" ]; then
@@ -184,7 +185,7 @@ make_russian_locale() {
 
 use_russian_locale() {
     make_russian_locale
-    export LOCPATH=$RUSSIAN_LOCALES LANG=ru_RU.UTF-8
+    export LOCPATH=$RUSSIAN_LOCALES LANG=ru_RU.UTF-8 VITRELL_CODE_PAGE=1251
     unset LC_ALL
 }
 
