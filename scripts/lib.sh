@@ -231,9 +231,10 @@ start_wine() {
 # the prefix, so that CTest's emulator (cmake/wine.sh) starts no second one.
 keep_wine_while() {
     wine wineboot </dev/null >/dev/null 2>&1 9>&-
-    # The desktop's process too, which the first program with a window would
-    # otherwise start, handing it its own output.
-    wine explorer.exe /desktop </dev/null >/dev/null 2>&1 9>&- &
+    # The desktop's process too (explorer /desktop), which the first program
+    # with a window would otherwise start, handing it its own output: a
+    # program that makes a hidden window starts it and waits until it is up.
+    wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 9>&-
     local hold='sleep infinity'
     [ -n "$1" ] && hold="tail --pid=$1 -f /dev/null"
     setsid bash -c "$hold | wine cmd >/dev/null 2>&1" </dev/null >/dev/null 2>&1 9>&- &
