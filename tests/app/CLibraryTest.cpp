@@ -53,7 +53,8 @@ TEST(CLibraryTest, CopiesAndFillsExactlyTheCount) {
     EXPECT_STREQ(buffer, "#xxx###");
     std::memcpy(buffer, "abc", 2);
     EXPECT_STREQ(buffer, "abxx###");
-    std::memset(buffer, 'z', 0);
+    const size_t none = buffer[0] == 'a' ? 0 : 1;  // a count the compiler does not see as 0
+    std::memset(buffer, 'z', none);
     EXPECT_STREQ(buffer, "abxx###");
 }
 

@@ -201,7 +201,9 @@ TEST(ExecutableFileTest, IsLaidOutAsTheFormatPrescribes) {
         EXPECT_EQ(s.SizeOfRawData % file, 0u);
         EXPECT_EQ(s.PointerToRawData % file, 0u);
         EXPECT_LE(s.PointerToRawData + s.SizeOfRawData, exe.Size());
-        if (s.SizeOfRawData) EXPECT_GE(s.PointerToRawData, optional.SizeOfHeaders);
+        if (s.SizeOfRawData) {
+            EXPECT_GE(s.PointerToRawData, optional.SizeOfHeaders);
+        }
         next = AlignedUp(s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData), memory);
     }
     EXPECT_EQ(optional.SizeOfImage, next);
@@ -259,7 +261,8 @@ TEST(ExecutableFileTest, HasEachDirectoryWithinOneSection) {
 // host Windows gives each user a Windows directory of their own, and the
 // setting is kept there.
 TEST(ExecutableFileTest, IsNotTerminalServerAware) {
-    const IMAGE_OPTIONAL_HEADER32& optional = PeFile(BytesOf(VitrellExe())).Headers().OptionalHeader;
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_OPTIONAL_HEADER32& optional = exe.Headers().OptionalHeader;
     ASSERT_EQ(optional.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC) << "the headers were not read";
     EXPECT_FALSE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
 }
