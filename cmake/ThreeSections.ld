@@ -1,17 +1,18 @@
 /* How GNU ld lays out a release of the product: three sections instead of
    GNU ld's six. Each section starts on a page in memory and on a 512-byte
    boundary in the file, so each costs its unused tail in the file, and with
-   three the section table fits the headers' first 512 bytes (1024 bytes of
+   three the section table fits the headers' first 512 bytes (1536 bytes of
    the gcc build in all). The protections stay apart: code and constants
    are read-only and executable; resources, imports and data are writable,
    not executable; the relocations are read-only.
 
    GNU ld finds the resource and relocation directories by the names of the
-   output sections (.rsrc, .reloc), and the import directory and the import
-   address table by the symbols .idata$2 to .idata$6, which its default
-   script gets from its .idata section and which are given here, as
-   addresses relative to the image. The resources come first in .rsrc, so
-   that their tree starts where the directory points.
+   output sections (.rsrc, .reloc). The import directory it takes from an
+   output section named .idata, which there is none of here, or from the
+   symbols .idata$2 to .idata$6, which are given here as addresses relative
+   to the image: the table of libraries, its end, and the import address
+   table's bounds. The resources come first in .rsrc, so that their tree
+   starts where the directory points.
 
    What the C run-time's start-up would need (constructor lists, the
    pseudo-relocation list) is kept where the default script has it, so that
