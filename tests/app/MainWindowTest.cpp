@@ -125,7 +125,7 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
     EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
     const std::string caption = c.caption ? c.caption : texts::kHomePageHost;
-    EXPECT_EQ(Escaped(TextOf(control)), Escaped(caption));
+    EXPECT_EQ(TextOf(control), caption);
 
     const RECT r = RectInParent(control);
     EXPECT_EQ(r.left, c.place.x);
@@ -145,7 +145,7 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
-    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
+    EXPECT_EQ(TextOf(group), "&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC");
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
 
     RECT client{};
@@ -196,7 +196,8 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
-                    << Escaped(TextOf(children[i])) << " and " << Escaped(TextOf(children[j]));
+                    << testing::PrintToString(TextOf(children[i])) << " and "
+                    << testing::PrintToString(TextOf(children[j]));
             }
         }
     }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Bytes.h"
 #include "support/Files.h"
 #include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
@@ -322,7 +321,7 @@ TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutARepor
     }
     const std::optional<std::string> bytes = FileBytes(SettingsFile());
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << Escaped(*bytes);
+    EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << testing::PrintToString(*bytes);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Bytes.h"
-
 // Dispatches every message waiting for this thread.
 void PumpMessages();
 

@@ -66,11 +66,11 @@ TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
     SendMessageA(Form1->AboutButton->Handle(), BM_CLICK, 0, 0);
 
     ASSERT_TRUE(seen.seen) << "no about box opened";
-    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
-    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
+    EXPECT_EQ(seen.appText, ExpectedApp());
+    EXPECT_EQ(seen.otherText, ExpectedCredit());
     // Wine's title is its own word for "About" (localised), a blank and the
     // whole first text.
-    EXPECT_TRUE(seen.caption.ends_with(" " + ExpectedApp())) << Escaped(seen.caption);
+    EXPECT_TRUE(seen.caption.ends_with(" " + ExpectedApp())) << testing::PrintToString(seen.caption);
     EXPECT_EQ(seen.owner, Main());
     EXPECT_NE(seen.icon, nullptr);
     EXPECT_EQ(seen.icon, Form1->MHAboutDialog1->AboutIcon()) << "the icon of ZFORM1_MHABOUTDIALOG1";
@@ -90,8 +90,8 @@ TEST_F(AboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(L'a'); }));
 
     ASSERT_TRUE(seen.seen) << "no about box opened";
-    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
-    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
+    EXPECT_EQ(seen.appText, ExpectedApp());
+    EXPECT_EQ(seen.otherText, ExpectedCredit());
     EXPECT_EQ(seen.owner, Main());
     EXPECT_FALSE(seen.mainVisible);
     EXPECT_FALSE(IsWindowVisible(Main()));

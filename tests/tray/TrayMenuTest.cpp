@@ -49,7 +49,7 @@ TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
         EXPECT_EQ(info.wID, 4096u + i);
         EXPECT_EQ((info.fState & MFS_DEFAULT) != 0, items[i].isDefault);
         if (items[i].caption) {
-            EXPECT_EQ(Escaped(text), Escaped(items[i].caption));
+            EXPECT_EQ(std::string(text), items[i].caption);
             EXPECT_FALSE(info.fType & MFT_SEPARATOR);
         } else {
             EXPECT_TRUE(info.fType & MFT_SEPARATOR);
