@@ -13,6 +13,8 @@
 #include "support/ShellTrayDouble.h"
 #include "window/MainWindow.h"
 
+// Its suites are named Tray...Test, which gives their cases the label
+// wine-tray (tests/CMakeLists.txt).
 class TrayTest : public testing::Test {
 protected:
     void SetUp() override;

@@ -108,7 +108,7 @@ const AreaCase kAreaTicks[] = {
 };
 // clang-format on
 
-TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
+TEST(TrayForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
     ShellTrayDouble taskbar;
     ShellWindowStandIn second("Shell_SecondaryTrayWnd");
     ShellWindowStandIn overflow10("NotifyIconOverflowWindow");

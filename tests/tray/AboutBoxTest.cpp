@@ -56,9 +56,9 @@ std::function<bool()> ReadAndClose(SeenAboutBox& seen, HWND main) {
     };
 }
 
-using AboutBoxTest = TrayTest;
+using TrayAboutBoxTest = TrayTest;
 
-TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
+TEST_F(TrayAboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
     form_->Show();
     SeenAboutBox seen;
     ModalDriver driver(ReadAndClose(seen, Main()));
@@ -77,13 +77,13 @@ TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
     EXPECT_EQ(OpenDialogWindow(), nullptr) << "the click returns once the box is closed";
 }
 
-TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
+TEST_F(TrayAboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
     const std::string title = Form1->MHAboutDialog1->AboutTitle.data();
     EXPECT_EQ(title, "About...\"Vitrell v1.0\"");
     EXPECT_EQ(title.size(), 22u);
 }
 
-TEST_F(AboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
+TEST_F(TrayAboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
     SeenAboutBox seen;
     ModalDriver driver(ReadAndClose(seen, Main()));
 

@@ -58,9 +58,9 @@ TEST_F(TrayIconTest, NotificationIsAnsweredZeroAndOnlyItsLowWordCounts) {
 
 // The main job: the user works in A, presses the icon (the taskbar takes the
 // foreground, the tracker sees it) and releases it: A takes the level.
-class MainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
+class TrayMainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
 
-TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
+TEST_P(TrayMainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     const int level = GetParam();
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(Activate(a.get()));
@@ -80,7 +80,7 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
 }
 
 // Level 0 still makes the window layered, fully opaque.
-INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255),
+INSTANTIATE_TEST_SUITE_P(Levels, TrayMainJobTest, testing::Values(0, 52, 200, 255),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Windows 10 and 11 put a new icon in the overflow area: the press on "^"
@@ -96,9 +96,9 @@ void PrintTo(const OverflowPath& path, std::ostream* out) {
     *out << path.name;
 }
 
-class OverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
+class TrayOverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
 
-TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
+TEST_P(TrayOverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
     Form1->LevelTrackBar->SetPosition(90);
     std::vector<std::unique_ptr<ShellWindowStandIn>> area;
     std::vector<HWND> path;
@@ -126,7 +126,7 @@ TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
     EXPECT_EQ(LayeredAlpha(Main()), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
+INSTANTIATE_TEST_SUITE_P(Paths, TrayOverflowAreaTest,
                          testing::Values(OverflowPath{"Windows10", {"NotifyIconOverflowWindow"}},
                                          OverflowPath{"Windows11", {"TopLevelWindowForOverflowXamlIsland"}},
                                          OverflowPath{"SecondTaskbar", {"Shell_SecondaryTrayWnd"}},
@@ -201,9 +201,9 @@ TEST_F(TrayIconTest, ClickBeforeASecondForegroundWasSeenChangesNoWindow) {
 }
 
 // Presses, moves and double clicks do nothing: no alpha, no menu.
-class IgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
+class TrayIgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
 
-TEST_P(IgnoredNotificationTest, DoesNothing) {
+TEST_P(TrayIgnoredNotificationTest, DoesNothing) {
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
 
@@ -220,7 +220,7 @@ TEST_P(IgnoredNotificationTest, DoesNothing) {
     EXPECT_FALSE(IsWindowVisible(Main()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, IgnoredNotificationTest,
+INSTANTIATE_TEST_SUITE_P(Messages, TrayIgnoredNotificationTest,
                          testing::Values(WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
                                          WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK),
                          [](const testing::TestParamInfo<UINT>& info) {
@@ -249,9 +249,9 @@ struct CloseProbe {
 
 enum class CloseSource { PostedClose, SentClose, CloseCommand };
 
-class CloseRemovesIconTest : public TrayTest, public testing::WithParamInterface<CloseSource> {};
+class TrayCloseRemovesIconTest : public TrayTest, public testing::WithParamInterface<CloseSource> {};
 
-TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
+TEST_P(TrayCloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
     CloseProbe probe{tray_.get()};
     BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
     const TrayCall registered = *tray_->Registration();
@@ -277,7 +277,7 @@ TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
     EXPECT_EQ(tray_->Count(NIM_DELETE), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, CloseRemovesIconTest,
+INSTANTIATE_TEST_SUITE_P(Sources, TrayCloseRemovesIconTest,
                          testing::Values(CloseSource::PostedClose, CloseSource::SentClose, CloseSource::CloseCommand),
                          [](const testing::TestParamInfo<CloseSource>& info) {
                              switch (info.param) {
@@ -407,7 +407,7 @@ FARPROC WINAPI FakeLookUp(HMODULE module, LPCSTR name) {
 }
 
 // The program built on a user32 with the filters of the case.
-class TaskbarCreatedFilterTest : public TrayTest, public testing::WithParamInterface<FilterCase> {
+class TrayTaskbarCreatedFilterTest : public TrayTest, public testing::WithParamInterface<FilterCase> {
 protected:
     void SetUp() override {
         g_filters = {};
@@ -425,7 +425,7 @@ protected:
 };
 
 // Elevated, the program hears a restarted shell only through the filter.
-TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32Can) {
+TEST_P(TrayTaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32Can) {
     const FilterCase& c = GetParam();
     const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
@@ -450,7 +450,7 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
+INSTANTIATE_TEST_SUITE_P(User32, TrayTaskbarCreatedFilterTest,
                          testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
                                          FilterCase{"OldOnly", false, true, 0, 1},
                                          FilterCase{"Both", true, true, 1, 0},

@@ -141,9 +141,9 @@ struct ParkingCase {
     int parkingTop;
 };
 
-class ParkingTest : public TrayTest, public testing::WithParamInterface<ParkingCase> {};
+class TrayParkingTest : public TrayTest, public testing::WithParamInterface<ParkingCase> {};
 
-TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
+TEST_P(TrayParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
     const ParkingCase c = GetParam();
     FakeVirtualScreen screen(c.virtualTop, c.virtualHeight);
     const RECT before = MainRect();
@@ -159,7 +159,7 @@ TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
     EXPECT_EQ(MainRect(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ParkingTest,
+INSTANTIATE_TEST_SUITE_P(Screens, TrayParkingTest,
                          testing::Values(ParkingCase{"Height2160", 0, 2160, 2160},
                                          // a second monitor below a 1080-pixel primary
                                          ParkingCase{"2160BelowA1080Primary", -1080, 3240, 2160}),
@@ -196,9 +196,9 @@ struct CloseProbe {
 
 enum class Dismissal { Escape, ClickElsewhere };
 
-class MenuDismissalTest : public TrayTest, public testing::WithParamInterface<Dismissal> {};
+class TrayMenuDismissalTest : public TrayTest, public testing::WithParamInterface<Dismissal> {};
 
-TEST_P(MenuDismissalTest, RunsNoCommand) {
+TEST_P(TrayMenuDismissalTest, RunsNoCommand) {
     CloseProbe probe{Main(), tray_.get()};
     BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
     const RECT before = MainRect();
@@ -227,7 +227,7 @@ TEST_P(MenuDismissalTest, RunsNoCommand) {
     EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MenuDismissalTest, testing::Values(Dismissal::Escape, Dismissal::ClickElsewhere),
+INSTANTIATE_TEST_SUITE_P(Ways, TrayMenuDismissalTest, testing::Values(Dismissal::Escape, Dismissal::ClickElsewhere),
                          [](const testing::TestParamInfo<Dismissal>& info) {
                              return info.param == Dismissal::Escape ? "Escape" : "ClickElsewhere";
                          });
