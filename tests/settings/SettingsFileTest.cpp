@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
 #include "support/Files.h"
+#include "support/Seams.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -287,17 +288,17 @@ public:
         moveFlags.clear();
         beforeMove = nullptr;
         pauses = 0;
-        MoveSettingsFile = &ScriptedMove;
-        PauseBeforeRetry = &CountedPause;
     }
     ~ScriptedFileSteps() {
-        MoveSettingsFile = &MoveFileExA;
-        PauseBeforeRetry = &Sleep;
         releasedAtPause.reset();
         beforeMove = nullptr;
     }
     ScriptedFileSteps(const ScriptedFileSteps&) = delete;
     ScriptedFileSteps& operator=(const ScriptedFileSteps&) = delete;
+
+private:
+    ScopedSeam<FileMove> move_{MoveSettingsFile, &ScriptedMove};
+    ScopedSeam<RetryPause> pause_{PauseBeforeRetry, &CountedPause};
 };
 
 struct RefusedReplace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "support/Seams.h"
 #include "support/ShellTrayDouble.h"
 #include "support/TestWindows.h"
 #include "support/WindowTesting.h"
@@ -31,13 +32,6 @@ HWND WINAPI ScriptedForeground() {
     return i < script.size() ? script[i] : Fake(0xDEAD);
 }
 
-// Puts a fake behind the seam for the life of the object.
-class FedForeground {
-public:
-    explicit FedForeground(ForegroundQuery fake) { QueryForeground = fake; }
-    ~FedForeground() { QueryForeground = &GetForegroundWindow; }
-};
-
 struct TickCase {
     const char* name;
     UINT_PTR current, previous;
@@ -57,7 +51,7 @@ const TickCase kTicks[] = {
 };
 
 TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
-    FedForeground fed(&ScriptedForeground);
+    const ScopedSeam fed(QueryForeground, &ScriptedForeground);
     for (const TickCase& c : kTicks) {
         SCOPED_TRACE(c.name);
         CurrentForeground = Fake(c.current);
@@ -121,7 +115,7 @@ TEST(TrayForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWi
                             lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
-    FedForeground fed(&ScriptedForeground);
+    const ScopedSeam fed(QueryForeground, &ScriptedForeground);
     for (const AreaCase& c : kAreaTicks) {
         SCOPED_TRACE(c.name);
         CurrentForeground = windows[c.current];
@@ -172,7 +166,7 @@ protected:
 };
 
 TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) {
-    FedForeground fed(&FedWindow);
+    const ScopedSeam fed(QueryForeground, &FedWindow);
     EXPECT_EQ(CurrentForeground, nullptr) << "no tick before the loop runs";
     EXPECT_EQ(PreviousForeground, nullptr);
 

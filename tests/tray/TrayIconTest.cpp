@@ -12,6 +12,7 @@
 
 #include "app/Form1.h"
 #include "support/ModalDriver.h"
+#include "support/Seams.h"
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
@@ -412,16 +413,11 @@ protected:
     void SetUp() override {
         g_filters = {};
         g_user32 = &GetParam();
-        saved_ = LookUpProcedure;
-        LookUpProcedure = &FakeLookUp;
         TrayTest::SetUp();
     }
-    void TearDown() override {
-        TrayTest::TearDown();
-        LookUpProcedure = saved_;
-    }
 
-    ProcedureLookup saved_ = nullptr;
+    // From before SetUp until after TearDown.
+    ScopedSeam<ProcedureLookup> lookUp_{LookUpProcedure, &FakeLookUp};
 };
 
 // Elevated, the program hears a restarted shell only through the filter.

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "support/ModalDriver.h"
+#include "support/Seams.h"
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
@@ -118,10 +119,7 @@ public:
     FakeVirtualScreen(int top, int height) {
         top_ = top;
         height_ = height;
-        saved_ = QuerySystemMetric;
-        QuerySystemMetric = &Answer;
     }
-    ~FakeVirtualScreen() { QuerySystemMetric = saved_; }
 
 private:
     static int WINAPI Answer(int index) {
@@ -131,7 +129,7 @@ private:
     }
     static inline int top_ = 0;
     static inline int height_ = 0;
-    SystemMetricQuery saved_;
+    ScopedSeam<SystemMetricQuery> seam_{QuerySystemMetric, &Answer};
 };
 
 struct ParkingCase {
