@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "base/Texts.h"
+#include "support/FormFixture.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "tray/TrayIcon.h"
@@ -23,15 +24,10 @@ namespace {
 // Style bits every control carries.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-class FormTest : public testing::Test {
+class FormTest : public FormFixture {
 protected:
     // No settings path: the level is neither loaded nor saved.
-    void SetUp() override { form_ = CreateForm1(Form1, nullptr, nullptr); }
-    void TearDown() override { form_.reset(); }
-
-    HWND Main() const { return form_->Handle(); }
-
-    std::unique_ptr<MainWindow> form_;
+    void SetUp() override { BuildForm(nullptr); }
 };
 
 TEST_F(FormTest, MainWindowIsAHiddenTopLevelWindowWithOnlyTheCloseBox) {
@@ -120,7 +116,7 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
     const ControlCase& c = GetParam();
     const HWND control = c.get()->Handle();
     ASSERT_NE(control, nullptr);
-    const HWND parent = c.inGroupBox ? Form1->TransparencyGroupBox->Handle() : Main();
+    const HWND parent = c.inGroupBox ? Group() : Main();
 
     EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
@@ -141,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlTest, testing::ValuesIn(kControls),
                          [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
-    const HWND group = Form1->TransparencyGroupBox->Handle();
+    const HWND group = Group();
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
@@ -158,10 +154,10 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
 }
 
 TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
-    const HWND slider = Form1->LevelTrackBar->Handle();
+    const HWND slider = Slider();
     ASSERT_NE(slider, nullptr);
     EXPECT_TRUE(IsClass(slider, TRACKBAR_CLASSA));
-    EXPECT_EQ(GetParent(slider), Form1->TransparencyGroupBox->Handle());
+    EXPECT_EQ(GetParent(slider), Group());
     const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
     EXPECT_EQ(style & kChild, kChild);
     EXPECT_EQ(style & TBS_VERT, 0u);
@@ -183,7 +179,7 @@ int SharedRows(HWND a, HWND b) {
 }
 
 TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
-    for (HWND parent : {Main(), Form1->TransparencyGroupBox->Handle()}) {
+    for (HWND parent : {Main(), Group()}) {
         std::vector<HWND> children;
         for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             children.push_back(child);
@@ -191,8 +187,7 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
         EXPECT_EQ(children.size(), 4u);
         for (size_t i = 0; i < children.size(); ++i) {
             for (size_t j = i + 1; j < children.size(); ++j) {
-                const bool labelOverSlider =
-                    children[j] == Form1->LevelTrackBar->Handle() || children[i] == Form1->LevelTrackBar->Handle();
+                const bool labelOverSlider = children[j] == Slider() || children[i] == Slider();
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
@@ -208,8 +203,8 @@ TEST_F(FormTest, OnlyTheLinkHasAFontOfItsOwn) {
         if (c.get() == Form1->HomePageLabel) continue;
         EXPECT_EQ(SendMessageA(c.get()->Handle(), WM_GETFONT, 0, 0), 0) << c.name;
     }
-    EXPECT_EQ(SendMessageA(Form1->TransparencyGroupBox->Handle(), WM_GETFONT, 0, 0), 0);
-    EXPECT_EQ(SendMessageA(Form1->LevelTrackBar->Handle(), WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Group(), WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Slider(), WM_GETFONT, 0, 0), 0);
 
     const auto font = reinterpret_cast<HFONT>(SendMessageA(Form1->HomePageLabel->Handle(), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
@@ -275,7 +270,7 @@ TEST_F(FormTest, PointerOverTheLinkIsTheHandAndElsewhereTheArrow) {
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     EXPECT_EQ(CursorOver(Form1->HomePageLabel->Handle(), HTCLIENT), hand);
     EXPECT_EQ(CursorOver(Form1->LevelCaptionLabel->Handle(), HTCLIENT), arrow);
-    EXPECT_EQ(CursorOver(Form1->TestButton->Handle(), HTCLIENT), arrow);
+    EXPECT_EQ(CursorOver(TestButton(), HTCLIENT), arrow);
 }
 
 TEST_F(FormTest, EveryEventIsBoundToItsHandlerOnTheHolder) {

@@ -94,7 +94,7 @@ TEST_P(TrayModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
         ASSERT_TRUE(Activate(Main()));
         LetFocusEventsArrive();
     }
-    Form1->LevelTrackBar->SetPosition(123);
+    SetPosition(123);
     const HWND main = Main();
     DWORD flagsAtClose = 0;
     DWORD flagsAtRemoval = 0;

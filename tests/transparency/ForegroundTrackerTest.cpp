@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "support/Seams.h"
 #include "support/ShellTrayDouble.h"
 #include "support/TestWindows.h"
@@ -17,8 +17,6 @@
 #include "window/Handles.h"
 
 namespace {
-using namespace transparency_test;
-
 HWND Fake(UINT_PTR value) {
     return reinterpret_cast<HWND>(value);
 }

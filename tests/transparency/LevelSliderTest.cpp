@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "FormFixture.h"
 #include "support/Files.h"
+#include "support/FormFixture.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "window/TrackBar.h"
 
 namespace {
-using namespace transparency_test;
-
 class LevelSliderTest : public FormFixture {};
 
 TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel) {
@@ -56,22 +54,20 @@ struct SetupCase {
 
 // The slider as CreateForm1 leaves it, before and after a stored level is
 // loaded; setting it up refreshes nothing through a scroll notification.
-class LevelSliderSetupTest : public testing::TestWithParam<SetupCase> {
+class LevelSliderSetupTest : public FormFixture, public testing::WithParamInterface<SetupCase> {
 protected:
-    void SetUp() override { scrollNotifications = 0; }
+    void SetUp() override { scrollNotifications = 0; }  // the test builds the form
 };
 
 TEST_P(LevelSliderSetupTest, CreateForm1LeavesTheSliderSetForTheLevelWithoutAScrollNotification) {
     const SetupCase& c = GetParam();
-    TemporaryDirectory directory;
-    const std::string settings = directory / "Vitrell.ini";
-    if (c.stored) WriteFileBytes(settings, c.stored);
+    if (c.stored) WriteFileBytes(settingsPath_, c.stored);
     UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &CountScrollNotifications, nullptr, GetCurrentThreadId()));
     ASSERT_TRUE(hook);
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, c.stored ? settings.c_str() : nullptr);
+    BuildForm(c.stored ? settingsPath_.c_str() : nullptr);
     hook.reset();
 
-    const HWND slider = Form1->LevelTrackBar->Handle();
+    const HWND slider = Slider();
     EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0), 0);
     EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMAX, 0, 0), 255);
     EXPECT_EQ(SendMessageA(slider, TBM_GETTHUMBLENGTH, 0, 0), 16);

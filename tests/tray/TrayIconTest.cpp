@@ -71,7 +71,7 @@ TEST_P(TrayMainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     tray_->Notify(WM_LBUTTONDOWN);
     ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
     // Set while the main window is hidden: the click reads the control itself.
-    Form1->LevelTrackBar->SetPosition(level);
+    SetPosition(level);
     ASSERT_FALSE(IsWindowVisible(Main()));
     tray_->Notify(WM_LBUTTONUP);
 
@@ -100,7 +100,7 @@ void PrintTo(const OverflowPath& path, std::ostream* out) {
 class TrayOverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
 
 TEST_P(TrayOverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
-    Form1->LevelTrackBar->SetPosition(90);
+    SetPosition(90);
     std::vector<std::unique_ptr<ShellWindowStandIn>> area;
     std::vector<HWND> path;
     for (const char* name : GetParam().classes) {
@@ -118,7 +118,7 @@ TEST_P(TrayOverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
     EXPECT_EQ(LayeredAlpha(a.get()), 255 - 90);
 
     // A second click from the same place hits the same window.
-    Form1->LevelTrackBar->SetPosition(200);
+    SetPosition(200);
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
     EXPECT_EQ(LayeredAlpha(a.get()), 255 - 200);
 
@@ -172,14 +172,14 @@ TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
 }
 
 TEST_F(TrayIconTest, SecondClickInARowHitsTheSameWindowAgain) {
-    Form1->LevelTrackBar->SetPosition(30);
+    SetPosition(30);
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
     ASSERT_EQ(LayeredAlpha(a.get()), 255 - 30);
 
     // The taskbar keeps the foreground between the two clicks.
-    Form1->LevelTrackBar->SetPosition(120);
+    SetPosition(120);
     LetFocusEventsArrive();
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
