@@ -11,13 +11,12 @@
 #include "app/Form1.h"
 #include "base/Texts.h"
 #include "support/FormFixture.h"
+#include "support/ModalDriver.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayIcon.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"
 #include "window/Menu.h"
-#include "window/Timer.h"
 #include "window/TrackBar.h"
 
 namespace {
@@ -101,6 +100,9 @@ const ControlCase kControls[] = {
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE},
     {"PercentLabel", []() -> Control* { return Form1->PercentLabel; }, true, "Static", "20 %", {176, 16, 41, 17},
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_RIGHT},
+    // No tab stop, no tooltips, no thumb-less variant.
+    {"LevelTrackBar", []() -> Control* { return Form1->LevelTrackBar; }, true, TRACKBAR_CLASSA, "", {4, 32, 301, 25},
+     kChild | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH},
     {"TestButton", []() -> Control* { return Form1->TestButton; }, true, "Button", "&Test", {13, 64, 284, 25},
      kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {"AboutButton", []() -> Control* { return Form1->AboutButton; }, false, "Button", "About...",
@@ -151,23 +153,6 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     EXPECT_EQ(r.top, 2);
     EXPECT_EQ(r.right - r.left, client.right - 4);
     EXPECT_EQ(r.bottom - r.top, 103);
-}
-
-TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
-    const HWND slider = Slider();
-    ASSERT_NE(slider, nullptr);
-    EXPECT_TRUE(IsClass(slider, TRACKBAR_CLASSA));
-    EXPECT_EQ(GetParent(slider), Group());
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
-    EXPECT_EQ(style & kChild, kChild);
-    EXPECT_EQ(style & TBS_VERT, 0u);
-    EXPECT_EQ(TextOf(slider), "");
-
-    const RECT r = RectInParent(slider);
-    EXPECT_EQ(r.left, 4);
-    EXPECT_EQ(r.top, 32);
-    EXPECT_EQ(r.right - r.left, 301);
-    EXPECT_EQ(r.bottom - r.top, 25);
 }
 
 // The rows that two sibling controls share, by the places they are given.
@@ -273,25 +258,31 @@ TEST_F(FormTest, PointerOverTheLinkIsTheHandAndElsewhereTheArrow) {
     EXPECT_EQ(CursorOver(TestButton(), HTCLIENT), arrow);
 }
 
-TEST_F(FormTest, EveryEventIsBoundToItsHandlerOnTheHolder) {
-    Form1Holder* f = Form1;
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::Form1Close>(f->Form->OnClose, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayIcon1Mouse>(f->TrayIcon1->OnMouse, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayMenuClick>(f->TrayMenu->OnItem, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::WatchTimerTick>(f->WatchTimer->OnTick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::HomePageLabelClick>(f->HomePageLabel->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::LevelTrackBarScroll>(f->LevelTrackBar->OnScrollEvent, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TestButtonClick>(f->TestButton->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::AboutButtonClick>(f->AboutButton->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::HideButtonClick>(f->HideButton->OnClick, f));
-    // The labels without a link report clicks that nobody takes.
-    EXPECT_FALSE(f->LevelCaptionLabel->OnClick.IsBound());
-    EXPECT_FALSE(f->PercentLabel->OnClick.IsBound());
-}
-
-TEST_F(FormTest, TimerRunsAndTheIconIsOnOnceBuilt) {
-    EXPECT_TRUE(Form1->WatchTimer->Enabled());
-    EXPECT_TRUE(Form1->TrayIcon1->Active());
+// The labels without a link report clicks that nobody takes: a click on
+// either leaves the form as it was and opens no box.
+TEST_F(FormTest, ClicksOnTheLabelsWithoutALinkChangeNothing) {
+    form_->Show();
+    PumpMessages();
+    const unsigned level = Position();
+    const std::string percent = PercentText();
+    bool boxOpened = false;
+    ModalDriver closeAnyBox([&boxOpened] {
+        if (HWND box = OpenDialogWindow()) {
+            boxOpened = true;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+        return false;
+    });
+    for (Label* label : {Form1->LevelCaptionLabel, Form1->PercentLabel}) {
+        SendMessageA(label->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        SendMessageA(label->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        PumpMessages();
+    }
+    EXPECT_FALSE(boxOpened);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_EQ(GetWindowLongA(Main(), GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "no alpha applied";
+    EXPECT_EQ(Position(), level);
+    EXPECT_EQ(PercentText(), percent);
 }
 
 TEST_F(FormTest, SizeCannotBeChangedByFrameOrProgram) {

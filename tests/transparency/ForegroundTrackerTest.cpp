@@ -48,21 +48,28 @@ const TickCase kTicks[] = {
     {"a window after none", 0, 0xA, {0xB, 0xB}, 0xB, 0},
 };
 
-TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
+// One tick from `current` and `previous`, its queries answered in turn by
+// `answers`, each of which it must ask for.
+void ExpectTick(HWND current, HWND previous, const std::vector<HWND>& answers, HWND currentAfter, HWND previousAfter) {
     const ScopedSeam fed(QueryForeground, &ScriptedForeground);
+    CurrentForeground = current;
+    PreviousForeground = previous;
+    script = answers;
+    queries = 0;
+
+    TrackForeground();
+
+    EXPECT_EQ(queries, answers.size());
+    EXPECT_EQ(CurrentForeground, currentAfter);
+    EXPECT_EQ(PreviousForeground, previousAfter);
+}
+
+TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
     for (const TickCase& c : kTicks) {
         SCOPED_TRACE(c.name);
-        CurrentForeground = Fake(c.current);
-        PreviousForeground = Fake(c.previous);
-        script.clear();
-        for (UINT_PTR answer : c.answers) script.push_back(Fake(answer));
-        queries = 0;
-
-        TrackForeground();
-
-        EXPECT_EQ(queries, c.answers.size());
-        EXPECT_EQ(CurrentForeground, Fake(c.currentAfter));
-        EXPECT_EQ(PreviousForeground, Fake(c.previousAfter));
+        std::vector<HWND> answers;
+        for (UINT_PTR answer : c.answers) answers.push_back(Fake(answer));
+        ExpectTick(Fake(c.current), Fake(c.previous), answers, Fake(c.currentAfter), Fake(c.previousAfter));
     }
 }
 
@@ -113,20 +120,11 @@ TEST(TrayForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWi
                             lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
-    const ScopedSeam fed(QueryForeground, &ScriptedForeground);
     for (const AreaCase& c : kAreaTicks) {
         SCOPED_TRACE(c.name);
-        CurrentForeground = windows[c.current];
-        PreviousForeground = windows[c.previous];
-        script.clear();
-        for (Role answer : c.answers) script.push_back(windows[answer]);
-        queries = 0;
-
-        TrackForeground();
-
-        EXPECT_EQ(queries, c.answers.size());
-        EXPECT_EQ(CurrentForeground, windows[c.currentAfter]);
-        EXPECT_EQ(PreviousForeground, windows[c.previousAfter]);
+        std::vector<HWND> answers;
+        for (Role answer : c.answers) answers.push_back(windows[answer]);
+        ExpectTick(windows[c.current], windows[c.previous], answers, windows[c.currentAfter], windows[c.previousAfter]);
     }
 }
 
