@@ -1,9 +1,11 @@
 // The real Vitrell.exe, started and ended from outside.
 #include <windows.h>
+#include <psapi.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,37 @@ TEST(ExecutableTest, StartsWithNoWindowOnTheScreen) {
         return process == vitrell.Id() && IsWindowVisible(window);
     });
     EXPECT_EQ(visible.size(), 0u);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(vitrell.Wait(10s), 0u);
+}
+
+// The path of the comctl32.dll that `process` has loaded, in lower case.
+std::string CommonControlsOf(HANDLE process) {
+    HMODULE modules[256] = {};
+    DWORD size = 0;
+    if (!EnumProcessModules(process, modules, sizeof modules, &size)) return {};
+    for (DWORD i = 0; i < size / sizeof(HMODULE) && i < std::size(modules); ++i) {
+        char path[MAX_PATH] = {};
+        GetModuleFileNameExA(process, modules[i], path, sizeof path);
+        std::string name = path;
+        for (char& c : name) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (name.ends_with("\\comctl32.dll")) return name;
+    }
+    return {};
+}
+
+// The manifest's dependency: Windows loads version 6 of the common controls,
+// side by side with the older one, for the program.
+TEST(ExecutableTest, RunsWithVersion6OfTheCommonControls) {
+    ChildProcess vitrell;
+    ASSERT_TRUE(vitrell.Start(VitrellExe()));
+    const HWND main = vitrell.FindWindow("VitrellForm", 10s);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Answers(main));
+    const std::string comctl = CommonControlsOf(vitrell.Handle());
+    EXPECT_NE(comctl.find("microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos) << comctl;
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(vitrell.Wait(10s), 0u);
 }
