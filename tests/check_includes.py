@@ -36,12 +36,6 @@ PRODUCT = {
     "base": set(),
 }
 GENERATED = {"BuildSettings.h"}
-# The loops that the window framework still has, until they are taken apart;
-# no other may come.
-KNOWN_LOOPS = {
-    "src/window/Controls, src/window/Window",
-    "src/window/MainWindow, src/window/Menu, src/window/MessageLoop",
-}
 # Angle includes base may take: the C++ library's, which carry no ".h".
 STANDARD_HEADER = re.compile(r"^[a-z_]+$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
@@ -153,12 +147,11 @@ def check_other(root, path, rel, allowed_src, own_tests):
             yield f'{where}: "{name}" is no file of the project'
 
 
-def problems(root, known_loops=frozenset()):
+def problems(root):
     for path in sources(root, "src"):
         yield from check_product(root, path, os.path.relpath(path, root).replace(os.sep, "/"))
     for members, ties in loops(root):
-        if ", ".join(members) not in known_loops:
-            yield f"{', '.join(members)} include one another ({', '.join(ties)})"
+        yield f"{', '.join(members)} include one another ({', '.join(ties)})"
     every_folder = set(PRODUCT)
     for path in sources(root, "tests"):
         rel = os.path.relpath(path, root).replace(os.sep, "/")
@@ -175,7 +168,7 @@ def problems(root, known_loops=frozenset()):
 
 def main(argv):
     root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    found = list(problems(root, KNOWN_LOOPS))
+    found = list(problems(root))
     for problem in found:
         print(problem)
     if found:

@@ -29,18 +29,6 @@ void Control::Place(Placement place) {
     MoveWindow(Handle(), place.x, place.y, place.width, place.height, TRUE);
 }
 
-bool Control::OnNotify(WORD) {
-    return false;
-}
-
-void Control::OnScroll(bool, WORD, WORD) {}
-
-bool Control::OnControlColor(HDC, LRESULT&) {
-    return false;
-}
-
-void Control::OnParentResized(const RECT&) {}
-
 LRESULT Control::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(originalProc_, Handle(), message, wParam, lParam);
 }
@@ -68,13 +56,13 @@ void Label::SetCursor(HCURSOR cursor) {
     cursor_ = cursor;
 }
 
-bool Label::OnNotify(WORD code) {
+bool Label::OnReflectedCommand(WORD code) {
     if (code != STN_CLICKED) return false;
     OnClick(this);
     return true;
 }
 
-bool Label::OnControlColor(HDC dc, LRESULT& brush) {
+bool Label::OnReflectedControlColor(HDC dc, LRESULT& brush) {
     if (!ownTextColour_) return false;
     ::SetTextColor(dc, textColour_);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -99,7 +87,7 @@ LRESULT Label::OnSetCursor(WPARAM wParam, LPARAM lParam) {
 PushButton::PushButton(Window& parent, const wchar_t* caption, Placement place)
     : Control(parent, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
 
-bool PushButton::OnNotify(WORD code) {
+bool PushButton::OnReflectedCommand(WORD code) {
     if (code != BN_CLICKED) return false;
     OnClick(this);
     return true;

@@ -2,8 +2,7 @@
 
 #include "base/Capacity.h"
 #include "base/Centre.h"
-#include "window/Menu.h"
-#include "window/MessageLoop.h"
+#include "window/AppState.h"
 
 namespace {
 // A form's default style with the system's own clipping of children.
@@ -59,7 +58,8 @@ void MainWindow::RemoveMinMaxBoxes() {
 
 Menu& MainWindow::CreateMenu() {
     const bool isMenuBar = menuCount_ == 0;
-    auto menu = std::make_unique<Menu>(*this, isMenuBar);
+    menuOwner_.window = Handle();
+    auto menu = std::make_unique<Menu>(menuOwner_, isMenuBar);
     Menu& ref = *menu;
     if (isMenuBar) SetMenu(Handle(), menu->Handle());
     RequireRoom(menuCount_ < kMaxMenus);

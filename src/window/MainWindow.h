@@ -10,9 +10,8 @@
 #include "window/Component.h"
 #include "window/Event.h"
 #include "window/Handles.h"
+#include "window/Menu.h"
 #include "window/Window.h"
-
-class Menu;
 
 class MainWindow : public Window {
 public:
@@ -35,7 +34,6 @@ public:
     void RemoveMinMaxBoxes();
     // The first menu created becomes the menu bar; later ones are pop-ups.
     Menu& CreateMenu();
-    WORD NextCommandId() { return nextCommandId_++; }
 
     void CentreOnScreen();
     // Makes the current outer size the only one the window can take.
@@ -71,13 +69,13 @@ private:
 
     std::array<std::unique_ptr<Component>, kMaxRegistered> registered_{};
     int registeredCount_ = 0;
-    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_;  // no braces, as Window::children_
+    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_{};
     int menuCount_ = 0;
-    WORD nextCommandId_ = 4096;
     SIZE fixedSize_{};
     bool sizeFixed_ = false;
     bool closeAccepted_ = false;
     // The control that had the keyboard focus when the window was last
     // deactivated, or null.
     HWND lastFocus_ = nullptr;
+    MenuOwner menuOwner_;
 };

@@ -19,5 +19,5 @@ public:
     ScrollEvent OnScrollEvent;
 
 protected:
-    void OnScroll(bool vertical, WORD code, WORD position) override;
+    void OnReflectedScroll(bool vertical, WORD code, WORD position) override;
 };

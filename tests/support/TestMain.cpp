@@ -10,8 +10,8 @@
 #include "settings/SettingsFile.h"
 #include "support/ShellTrayDouble.h"
 #include "transparency/ForegroundTracker.h"
+#include "window/AppState.h"
 #include "window/Menu.h"
-#include "window/MessageLoop.h"
 #include "window/SystemFunction.h"
 
 namespace {

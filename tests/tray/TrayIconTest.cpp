@@ -19,7 +19,7 @@
 #include "support/WindowTesting.h"
 #include "transparency/ForegroundTracker.h"
 #include "tray/TrayIcon.h"
-#include "window/MessageLoop.h"
+#include "window/AppState.h"
 #include "window/SystemFunction.h"
 #include "window/TrackBar.h"
 
