@@ -70,18 +70,16 @@ bool Label::OnReflectedControlColor(HDC dc, LRESULT& brush) {
     return true;
 }
 
-LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETCURSOR) return OnSetCursor(wParam, lParam);
-    return Control::HandleMessage(message, wParam, lParam);
+// WM_SETCURSOR comes only while no window has captured the mouse.
+inline bool Label::OnSetCursor(UINT hitTest) {
+    if (!cursor_ || hitTest != HTCLIENT) return false;
+    ::SetCursor(cursor_);
+    return true;
 }
 
-// WM_SETCURSOR comes only while no window has captured the mouse.
-LRESULT Label::OnSetCursor(WPARAM wParam, LPARAM lParam) {
-    if (cursor_ && LOWORD(lParam) == HTCLIENT) {
-        ::SetCursor(cursor_);
-        return TRUE;
-    }
-    return DefaultProcessing(WM_SETCURSOR, wParam, lParam);
+LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR && OnSetCursor(LOWORD(lParam))) return TRUE;
+    return Control::HandleMessage(message, wParam, lParam);
 }
 
 PushButton::PushButton(Window& parent, const wchar_t* caption, Placement place)

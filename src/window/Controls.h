@@ -49,7 +49,8 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+    // True when it set the cursor; otherwise the default sets it.
+    bool OnSetCursor(UINT hitTest);
 
     UniqueFont font_;
     COLORREF textColour_ = 0;

@@ -60,12 +60,16 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* RegisterWindowClass();
 
-    LRESULT OnCloseRequest();
-    LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
-    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
-    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMenuCommand(WPARAM wParam, LPARAM lParam);
+    // One for each message, with its arguments as the message crackers give
+    // them. Those that return bool say whether they took the message; if not,
+    // it goes on to the default processing.
+    void OnCloseRequest();
+    void OnGetMinMaxInfo(MINMAXINFO& info);
+    // Takes the part of the window that the default finds at the point.
+    UINT OnNcHitTest(UINT hit);
+    void OnEndSession(bool ending);
+    bool OnActivate(UINT state, bool minimized);
+    bool OnCommand(WORD id, HWND control);
 
     std::array<std::unique_ptr<Component>, kMaxRegistered> registered_{};
     int registeredCount_ = 0;
