@@ -116,6 +116,10 @@ LRESULT GroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcW(Handle(), message, wParam, lParam);
     }
     if (message == WM_ERASEBKGND) return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    if (message == kParentResizedMessage) {
+        OnParentResized(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
     return Control::HandleMessage(message, wParam, lParam);
 }
 

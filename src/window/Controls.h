@@ -77,10 +77,10 @@ public:
     void AlignTop(int margin, int height);
 
 protected:
-    void OnParentResized(const RECT& parentClient) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void OnParentResized(const RECT& parentClient);
     LRESULT OnEraseBackground(HDC dc);
 
     int margin_ = 0;

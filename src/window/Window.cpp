@@ -70,8 +70,6 @@ bool Window::OnReflectedControlColor(HDC, LRESULT&) {
     return false;
 }
 
-void Window::OnParentResized(const RECT&) {}
-
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultProcessing(message, wParam, lParam);
 }
@@ -104,7 +102,9 @@ bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_SIZE: {
         RECT client{};
         GetClientRect(Handle(), &client);
-        for (int i = 0; i < childCount_; ++i) children_[i]->OnParentResized(client);
+        for (int i = 0; i < childCount_; ++i) {
+            children_[i]->HandleMessage(kParentResizedMessage, 0, reinterpret_cast<LPARAM>(&client));
+        }
         return false;
     }
     default: return false;

@@ -19,6 +19,11 @@ protected:
     ~MessageWatcher() = default;
 };
 
+// Sent by a window to each of its children when its client area has changed
+// size; lParam points to the new client RECT. A child that lays itself out
+// by its parent takes it, the others pass it on to their default.
+inline constexpr UINT kParentResizedMessage = WM_APP + 0x100;
+
 class Window {
 public:
     Window(const Window&) = delete;
@@ -51,13 +56,12 @@ protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
-    // A child's notifications, handed back to it by its parent, and the
-    // parent's new size; a window that is no control takes none of them.
-    // False leaves the message to the parent.
+    // A child's notifications, handed back to it by its parent; a window
+    // that is no control takes none of them. False leaves the message to the
+    // parent.
     virtual bool OnReflectedCommand(WORD code);
     virtual void OnReflectedScroll(bool vertical, WORD code, WORD position);
     virtual bool OnReflectedControlColor(HDC dc, LRESULT& brush);
-    virtual void OnParentResized(const RECT& parentClient);
 
     // Frees the children, the most recently created first.
     void DestroyChildren();
