@@ -4,8 +4,8 @@
 
 #include "base/Texts.h"
 #include "tray/AboutTexts.h"
+#include "window/AppState.h"
 #include "window/MainWindow.h"
-#include "window/MessageLoop.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
     about.AboutTitle = texts::kAboutTitle;

@@ -13,6 +13,8 @@
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
 #include "support/Files.h"
+#include "support/FormFixture.h"
+#include "support/Seams.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -24,42 +26,36 @@ using Names = std::vector<std::string>;
 
 const char kDefaultBytes[] = "52\r\n";
 
-class SettingsFileTest : public testing::Test {
+// The settings file in a directory of the test's own; a test that needs the
+// form builds it.
+class SettingsFileTest : public FormFixture {
 protected:
-    std::string SettingsFile() const { return directory_ / "Vitrell.ini"; }
+    void SetUp() override {}
+
+    std::string SettingsFile() const { return settingsPath_; }
     // This process's own, and the one name that all copies once shared.
     std::string TemporaryFile() const { return TemporaryFilePath(SettingsFile().c_str()).Text(); }
-    std::string SharedTemporaryFile() const { return directory_ / "Vitrell.ini.tmp"; }
-    Names Entries() const { return DirectoryEntries(directory_.Path()); }
-
-    TemporaryDirectory directory_;
+    std::string SharedTemporaryFile() const { return settingsDirectory_ / "Vitrell.ini.tmp"; }
+    Names Entries() const { return DirectoryEntries(settingsDirectory_.Path()); }
 };
 
 // The window with the settings file of the test.
 class SettingsWindowTest : public SettingsFileTest {
 protected:
-    void TearDown() override { form_.reset(); }
-
     void Start() {
-        path_ = SettingsFile();
-        form_ = CreateForm1(Form1, nullptr, path_.c_str());
+        BuildForm(settingsPath_.c_str());
         PumpMessages();
     }
     void Close() {
-        SendMessageA(form_->Handle(), WM_CLOSE, 0, 0);
+        SendMessageA(Main(), WM_CLOSE, 0, 0);
         PumpMessages();
     }
-    unsigned SliderLevel() const { return Form1->LevelTrackBar->Position(); }
-    std::string PercentText() const { return TextOf(Form1->PercentLabel->Handle()); }
-
-    std::string path_;
-    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(SettingsWindowTest, FirstStartWritesTheDefaultAndShowsIt) {
     Start();
     EXPECT_EQ(FileBytes(SettingsFile()), kDefaultBytes);
-    EXPECT_EQ(SliderLevel(), 52u);
+    EXPECT_EQ(Position(), 52u);
     EXPECT_EQ(PercentText(), "20 %");
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
 }
@@ -68,7 +64,7 @@ TEST_F(SettingsWindowTest, StartReadsTheStoredLevelAndLeavesTheFileAlone) {
     const std::string stored = "200\r\nsecond line\r\n";
     WriteFileBytes(SettingsFile(), stored);
     Start();
-    EXPECT_EQ(SliderLevel(), 200u);
+    EXPECT_EQ(Position(), 200u);
     EXPECT_EQ(PercentText(), "78 %");
     EXPECT_EQ(FileBytes(SettingsFile()), stored);
 }
@@ -76,7 +72,7 @@ TEST_F(SettingsWindowTest, StartReadsTheStoredLevelAndLeavesTheFileAlone) {
 TEST_F(SettingsWindowTest, EmptyFileStartsAtTheDefaultAndStaysEmptyUntilClose) {
     WriteFileBytes(SettingsFile(), "");
     Start();
-    EXPECT_EQ(SliderLevel(), 52u);
+    EXPECT_EQ(Position(), 52u);
     EXPECT_EQ(FileBytes(SettingsFile()), "");
     Close();
     EXPECT_EQ(FileBytes(SettingsFile()), kDefaultBytes);
@@ -96,7 +92,7 @@ class SavedLineTest : public SettingsWindowTest, public testing::WithParamInterf
 TEST_P(SavedLineTest, CloseWritesTheSlidersLevelAsTheWholeFile) {
     WriteFileBytes(SettingsFile(), "77\r\nmore\r\nlines\r\n");
     Start();
-    Form1->LevelTrackBar->SetPosition(GetParam().level);
+    SetPosition(GetParam().level);
     Close();
     EXPECT_EQ(FileBytes(SettingsFile()), GetParam().bytes);
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"}) << "no temporary file stays behind";
@@ -128,7 +124,7 @@ TEST_F(SettingsWindowTest, FileDeletedWhileRunningIsWrittenAgainAtClose) {
 // handler is called here on its own.
 TEST_F(SettingsWindowTest, EndOfSessionSavesAndCloseThenWritesNoMore) {
     Start();
-    Form1->LevelTrackBar->SetPosition(123);
+    SetPosition(123);
     Form1->Form1EndSession(form_.get());
     EXPECT_EQ(FileBytes(SettingsFile()), "123\r\n");
     ASSERT_TRUE(DeleteFileA(SettingsFile().c_str()));
@@ -287,17 +283,17 @@ public:
         moveFlags.clear();
         beforeMove = nullptr;
         pauses = 0;
-        MoveSettingsFile = &ScriptedMove;
-        PauseBeforeRetry = &CountedPause;
     }
     ~ScriptedFileSteps() {
-        MoveSettingsFile = &MoveFileExA;
-        PauseBeforeRetry = &Sleep;
         releasedAtPause.reset();
         beforeMove = nullptr;
     }
     ScriptedFileSteps(const ScriptedFileSteps&) = delete;
     ScriptedFileSteps& operator=(const ScriptedFileSteps&) = delete;
+
+private:
+    ScopedSeam<FileMove> move_{MoveSettingsFile, &ScriptedMove};
+    ScopedSeam<RetryPause> pause_{PauseBeforeRetry, &CountedPause};
 };
 
 struct RefusedReplace {
@@ -422,7 +418,7 @@ TEST_F(SettingsFileTest, ReadsTheLevelFromAFirstLineLongerThanABlock) {
 
 TEST_F(SettingsFileTest, ALongPathIsNeverCut) {
     // 300 characters of name: a cut path would name another file here.
-    const std::string path = directory_ / std::string(300, 'v');
+    const std::string path = settingsDirectory_ / std::string(300, 'v');
     const FileResult result = WriteLevelFile(path.c_str(), 52, file_check::kSaving);
     const Names entries = Entries();
     if (result.Failed()) {
