@@ -30,8 +30,8 @@ const char kAboutCreditGap[] = "                         ";  // 25 blanks
 const char kHomePageScheme[] = "http://";
 
 // Settings persistence.
-const char kSettingsFileName[] = "\\Vitrell.ini";
-const char kTemporaryFileSuffix[] = ".tmp";
+const wchar_t kSettingsFileName[] = L"\\Vitrell.ini";
+const wchar_t kTemporaryFileSuffix[] = L".tmp";
 const char kRuntimeErrorCaption[] = "Error";
 const char kRuntimeErrorTemplate[] = "Runtime error     at 00000000";
 }  // namespace texts

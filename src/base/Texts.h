@@ -31,8 +31,9 @@ extern const char kAboutCreditGap[];   // credit line, between the author and th
 extern const char kHomePageScheme[];   // the link's address, before the host
 
 // Settings persistence.
-extern const char kSettingsFileName[];     // appended to the Windows directory
-extern const char kTemporaryFileSuffix[];  // the new content is written beside the file first
+// The file's names are wide, as the file API that takes them.
+extern const wchar_t kSettingsFileName[];     // appended to the Windows directory
+extern const wchar_t kTemporaryFileSuffix[];  // a missing file is written beside its name first
 extern const char kRuntimeErrorCaption[];
 extern const char kRuntimeErrorTemplate[];  // the code and the check are written into it
 }  // namespace texts

@@ -12,16 +12,20 @@ namespace {
 // The seams start at a function of the program's own: clang reads an imported
 // function's address from the import table at run time, and nothing runs
 // initializers before the entry point (constinit keeps it so).
-BOOL WINAPI MoveOrReplace(LPCSTR from, LPCSTR to, DWORD flags) {
-    return MoveFileExA(from, to, flags);
+BOOL WINAPI Move(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    return MoveFileExW(from, to, flags);
 }
 VOID WINAPI Pause(DWORD milliseconds) {
     Sleep(milliseconds);
 }
+bool GoAhead(std::uint32_t) {
+    return true;
+}
 }  // namespace
 
-constinit FileMove MoveSettingsFile = &MoveOrReplace;
+constinit FileMove MoveSettingsFile = &Move;
 constinit RetryPause PauseBeforeRetry = &Pause;
+constinit StepWatch WatchFileStep = &GoAhead;
 
 namespace {
 constexpr DWORD kReadBlock = 128;
@@ -30,13 +34,14 @@ constexpr DWORD kReadBlock = 128;
 constexpr int kDirectoryQueries = 4;
 
 // Indexers, virus scanners and other copies of the program hold the file
-// for a moment: a refused step is tried up to five times, 200 ms from the
+// for a moment, and copies closing together wait for one another's write
+// in place: a refused step is tried up to 40 times, about 2 s from the
 // first try to the last.
-constexpr int kTries = 5;
+constexpr int kTries = 40;
 constexpr DWORD kPauseBetweenTries = 50;
 
 // Between the file's name and the process id in the temporary file's name.
-constexpr std::string_view kProcessIdSeparator = ".";
+constexpr std::wstring_view kProcessIdSeparator = L".";
 
 FileResult FailedAt(std::uint32_t check) {
     const DWORD code = GetLastError();
@@ -44,13 +49,14 @@ FileResult FailedAt(std::uint32_t check) {
     return {code != 0 ? code : ERROR_GEN_FAILURE, check};
 }
 
-void CopyText(std::string_view from, char* to) {
-    for (const char c : from) *to++ = c;
+template <typename Char>
+void CopyText(std::basic_string_view<Char> from, wchar_t* to) {
+    for (const Char c : from) *to++ = static_cast<wchar_t>(c);
 }
 
-std::size_t TotalSize(std::initializer_list<std::string_view> parts) {
+std::size_t TotalSize(std::initializer_list<std::wstring_view> parts) {
     std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
+    for (const std::wstring_view part : parts) size += part.size();
     return size;
 }
 
@@ -68,74 +74,110 @@ bool TryWhileRefused(Attempt attempt, DWORD alsoPassing = ERROR_SHARING_VIOLATIO
 }
 
 // Every open of the settings file shares reading only.
-HANDLE OpenSettingsFile(const char* path, DWORD access, DWORD creation) {
+UniqueFile OpenSettingsFile(const wchar_t* path, DWORD access, DWORD creation, std::uint32_t check) {
     HANDLE file = INVALID_HANDLE_VALUE;
-    TryWhileRefused([&] {
-        file = CreateFileA(path, access, FILE_SHARE_READ, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
-        return file != INVALID_HANDLE_VALUE;
-    });
-    return file;
+    if (WatchFileStep(check)) {
+        TryWhileRefused([&] {
+            file = CreateFileW(path, access, FILE_SHARE_READ, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+            return file != INVALID_HANDLE_VALUE;
+        });
+    }
+    return UniqueFile(file);
 }
 
 struct WriteSteps {
-    std::uint32_t open, write, flush, close;
+    std::uint32_t open, write, cut, flush, close;
 };
-constexpr WriteSteps kTemporarySteps{file_check::kOpenTemporary, file_check::kWriteTemporary,
+constexpr WriteSteps kTemporarySteps{file_check::kOpenTemporary, file_check::kWriteTemporary, file_check::kCutTemporary,
                                      file_check::kFlushTemporary, file_check::kCloseTemporary};
-constexpr WriteSteps kInPlaceSteps{file_check::kOpenInPlace, file_check::kWriteInPlace, file_check::kFlushInPlace,
-                                   file_check::kCloseInPlace};
+constexpr WriteSteps kInPlaceSteps{file_check::kOpenInPlace, file_check::kWriteInPlace, file_check::kCutInPlace,
+                                   file_check::kFlushInPlace, file_check::kCloseInPlace};
 
-// Opens the file for writing, writes the line as its whole content, flushes
-// and closes it. A failed step leaves the file as that step left it.
-FileResult WriteLine(const char* path, DWORD creation, const LevelLine& line, std::uint32_t operation,
+// Opens the file for writing, writes the line over its first bytes, cuts it
+// after them, flushes and closes it. A failed step leaves the file as that
+// step left it, its first line a whole level throughout.
+FileResult WriteLine(const wchar_t* path, DWORD creation, const LevelLine& line, std::uint32_t operation,
                      const WriteSteps& steps) {
-    UniqueFile file(OpenSettingsFile(path, GENERIC_WRITE, creation));
+    UniqueFile file = OpenSettingsFile(path, GENERIC_WRITE, creation, operation + steps.open);
     if (!file) return FailedAt(operation + steps.open);
 
     FileResult result;
     DWORD written = 0;
-    if (!WriteFile(file.get(), line.bytes.data(), static_cast<DWORD>(line.size), &written, nullptr)) {
+    if (!WatchFileStep(operation + steps.write) ||
+        !WriteFile(file.get(), line.bytes.data(), static_cast<DWORD>(line.size), &written, nullptr)) {
         result = FailedAt(operation + steps.write);
     } else if (written != line.size) {
         result = {ERROR_DISK_FULL, operation + steps.write};
-    } else if (!FlushFileBuffers(file.get())) {
+    } else if (!WatchFileStep(operation + steps.cut) || !SetEndOfFile(file.get())) {
+        result = FailedAt(operation + steps.cut);
+    } else if (!WatchFileStep(operation + steps.flush) || !FlushFileBuffers(file.get())) {
         result = FailedAt(operation + steps.flush);
     }
-    if (!CloseHandle(file.release()) && !result.Failed()) result = FailedAt(operation + steps.close);
+    if ((!WatchFileStep(operation + steps.close) || !CloseHandle(file.release())) && !result.Failed()) {
+        result = FailedAt(operation + steps.close);
+    }
     return result;
 }
 
-// The file being replaced may be open elsewhere for a moment; on Windows
-// that refuses the replace with either code.
-FileResult PutInPlace(const char* temporary, const char* path, bool replacing, std::uint32_t operation) {
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replacing ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (TryWhileRefused([&] { return MoveSettingsFile(temporary, path, flags) != FALSE; }, ERROR_ACCESS_DENIED)) {
+// The temporary file may be open elsewhere for a moment (a scanner looking
+// at a new file); on Windows that refuses the rename with either code.
+FileResult PutInPlace(const wchar_t* temporary, const wchar_t* path, std::uint32_t operation) {
+    if (TryWhileRefused([&] { return MoveSettingsFile(temporary, path, MOVEFILE_WRITE_THROUGH) != FALSE; },
+                        ERROR_ACCESS_DENIED)) {
         return {};
     }
     return FailedAt(operation + file_check::kReplace);
+}
+
+// A process that cannot be opened for another reason (another user's) is
+// taken to run.
+bool ProcessRuns(DWORD processId) {
+    const UniqueKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+// A copy ended during its save, or another program held its temporary file
+// when it would have removed it: what such copies left beside the file goes.
+// A running copy's is kept, and so is one whose id another program has
+// taken since: it goes at a later save.
+void RemoveStaleTemporaryFiles(const wchar_t* path) {
+    const PathText pattern({path, kProcessIdSeparator, L"*", texts::kTemporaryFileSuffix});
+    WIN32_FIND_DATAW found;
+    const UniqueSearch search(FindFirstFileW(pattern.Text(), &found));
+    if (!search) return;
+    do {
+        // Every name found begins with "Vitrell.ini.", as long as "\Vitrell.ini".
+        const wchar_t* at = found.cFileName + lstrlenW(texts::kSettingsFileName);
+        DWORD owner = 0;
+        while (*at >= L'0' && *at <= L'9') owner = owner * 10 + static_cast<DWORD>(*at++ - L'0');
+        if (lstrcmpW(at, texts::kTemporaryFileSuffix) == 0 && !ProcessRuns(owner)) {
+            DeleteFileW(TemporaryFilePath(path, owner).Text());
+        }
+    } while (FindNextFileW(search.get(), &found));
 }
 }  // namespace
 
 // Straight from the process heap, as the program's other allocations are.
 PathText::PathText(std::size_t capacity)
-    : text_(static_cast<char*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity + 1))) {
+    : text_(static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, (capacity + 1) * sizeof(wchar_t)))) {
     if (!text_) ExitProcess(ERROR_NOT_ENOUGH_MEMORY);
 }
 
-void PathText::HeapFree::operator()(char* text) const {
+void PathText::HeapFree::operator()(wchar_t* text) const {
     ::HeapFree(GetProcessHeap(), 0, text);
 }
 
-PathText::PathText(std::initializer_list<std::string_view> parts) : PathText(TotalSize(parts)) {
-    char* to = text_.get();
-    for (const std::string_view part : parts) {
+PathText::PathText(std::initializer_list<std::wstring_view> parts) : PathText(TotalSize(parts)) {
+    wchar_t* to = text_.get();
+    for (const std::wstring_view part : parts) {
         CopyText(part, to);
         to += part.size();
     }
 }
 
 SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query) {
-    const std::string_view fileName = texts::kSettingsFileName;
+    const std::wstring_view fileName = texts::kSettingsFileName;
     UINT size = MAX_PATH;
     for (int attempt = 0; attempt < kDirectoryQueries; ++attempt) {
         PathText path(size + fileName.size());
@@ -152,49 +194,57 @@ SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query) {
     return {{}, {ERROR_INSUFFICIENT_BUFFER, file_check::kWindowsDirectory}};
 }
 
-bool SettingsFileExists(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+bool SettingsFileExists(const wchar_t* path) {
+    const DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-PathText TemporaryFilePath(const char* path) {
-    const DecimalDigits processId = ToDecimal(GetCurrentProcessId());
-    return PathText({path, kProcessIdSeparator, processId.View(), texts::kTemporaryFileSuffix});
+PathText TemporaryFilePath(const wchar_t* path, DWORD processId) {
+    const DecimalDigits digits = ToDecimal(processId);
+    std::array<wchar_t, digits.digits.size()> wide{};
+    CopyText(digits.View(), wide.data());
+    return PathText({path, kProcessIdSeparator, {wide.data(), digits.size}, texts::kTemporaryFileSuffix});
 }
 
-FileResult WriteLevelFile(const char* path, unsigned level, std::uint32_t operation) {
+FileResult WriteLevelFile(const wchar_t* path, unsigned level, std::uint32_t operation) {
     using namespace file_check;
+    RemoveStaleTemporaryFiles(path);
     const bool writingDefault = operation == kWritingDefault;
     const LevelLine line = FormatLevelLine(level);
-    const PathText temporary = TemporaryFilePath(path);
-    // Made new: whatever stood under that name before stays as it was.
-    FileResult result = WriteLine(temporary.Text(), CREATE_NEW, line, operation, kTemporarySteps);
-    const bool madeTemporary = result.check != operation + kOpenTemporary;
-    // Only complete, flushed content takes the file's place.
-    if (!result.Failed()) result = PutInPlace(temporary.Text(), path, !writingDefault, operation);
-    if (result.Failed() && madeTemporary) DeleteFileA(temporary.Text());
-
-    if (result.check != operation + kOpenTemporary && result.check != operation + kReplace) return result;
+    const DWORD attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const PathText temporary = TemporaryFilePath(path);
+        // Made new: whatever stood under that name before stays as it was.
+        FileResult result = WriteLine(temporary.Text(), CREATE_NEW, line, operation, kTemporarySteps);
+        const bool madeTemporary = result.check != operation + kOpenTemporary;
+        // Only complete, flushed content takes the file's name.
+        if (!result.Failed()) result = PutInPlace(temporary.Text(), path, operation);
+        if (result.Failed() && madeTemporary) DeleteFileW(temporary.Text());
+        if (result.check != operation + kOpenTemporary && result.check != operation + kReplace) return result;
+    } else if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        // Windows refuses to open it for writing; Wine lets its owner do so.
+        return {ERROR_ACCESS_DENIED, operation + kOpenInPlace};
+    }
     // A file that stands there now was made by another copy since the
     // existence test, with the same default.
     if (writingDefault && SettingsFileExists(path)) return {};
-    return WriteLine(path, CREATE_ALWAYS, line, operation, kInPlaceSteps);
+    return WriteLine(path, OPEN_ALWAYS, line, operation, kInPlaceSteps);
 }
 
-FileResult WriteDefaultSettings(const char* path) {
+FileResult WriteDefaultSettings(const wchar_t* path) {
     return WriteLevelFile(path, kDefaultLevel, file_check::kWritingDefault);
 }
 
-StoredLevel ReadStoredLevel(const char* path) {
+StoredLevel ReadStoredLevel(const wchar_t* path) {
     using namespace file_check;
-    UniqueFile file(OpenSettingsFile(path, GENERIC_READ, OPEN_EXISTING));
+    UniqueFile file = OpenSettingsFile(path, GENERIC_READ, OPEN_EXISTING, kOpenForReading);
     if (!file) return {0, FailedAt(kOpenForReading)};
 
     FirstLineReader reader;
     std::array<char, kReadBlock> block;
     for (bool lineOver = false; !lineOver;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), block.data(), kReadBlock, &got, nullptr)) {
+        if (!WatchFileStep(kRead) || !ReadFile(file.get(), block.data(), kReadBlock, &got, nullptr)) {
             // A pipe's writer that has gone is the end of the file.
             if (GetLastError() == ERROR_BROKEN_PIPE) break;
             return {0, FailedAt(kRead)};
@@ -203,6 +253,6 @@ StoredLevel ReadStoredLevel(const char* path) {
         lineOver = reader.Take(std::string_view(block.data(), got));
     }
     const unsigned level = ParseLevelText(reader.LevelText());
-    if (!CloseHandle(file.release())) return {0, FailedAt(kCloseAfterReading)};
+    if (!WatchFileStep(kCloseAfterReading) || !CloseHandle(file.release())) return {0, FailedAt(kCloseAfterReading)};
     return {level, {}};
 }

@@ -30,6 +30,7 @@ public:
         LookUpProcedure = lookUpProcedure_;
         MoveSettingsFile = moveSettingsFile_;
         PauseBeforeRetry = pauseBeforeRetry_;
+        WatchFileStep = watchFileStep_;
     }
 
 private:
@@ -43,6 +44,7 @@ private:
     ProcedureLookup lookUpProcedure_ = LookUpProcedure;
     FileMove moveSettingsFile_ = MoveSettingsFile;
     RetryPause pauseBeforeRetry_ = PauseBeforeRetry;
+    StepWatch watchFileStep_ = WatchFileStep;
 };
 
 // What an earlier test left queued for this thread would reach the next

@@ -34,6 +34,7 @@ protected:
 
     TemporaryDirectory settingsDirectory_;
     const std::string settingsPath_ = settingsDirectory_ / "Vitrell.ini";
+    const std::wstring wideSettingsPath_ = WidePath(settingsPath_);
     std::unique_ptr<ShellTrayDouble> tray_;
     std::unique_ptr<MainWindow> form_;
 };

@@ -11,7 +11,7 @@
 
 namespace transparency_test {
 void FormFixture::SetUp() {
-    form_ = CreateForm1(Form1, nullptr, settingsPath_.c_str());
+    form_ = CreateForm1(Form1, nullptr, wideSettingsPath_.c_str());
     ASSERT_NE(Main(), nullptr);
     ASSERT_NE(Slider(), nullptr);
 }

@@ -30,6 +30,7 @@ protected:
     // The file does not exist yet, as on a first start.
     TemporaryDirectory settingsDirectory_;
     const std::string settingsPath_ = settingsDirectory_ / "Vitrell.ini";
+    const std::wstring wideSettingsPath_ = WidePath(settingsPath_);
     std::unique_ptr<MainWindow> form_;
 };
 

@@ -65,10 +65,11 @@ TEST_P(LevelSliderSetupTest, CreateForm1LeavesTheSliderSetForTheLevelWithoutAScr
     const SetupCase& c = GetParam();
     TemporaryDirectory directory;
     const std::string settings = directory / "Vitrell.ini";
+    const std::wstring wideSettings = WidePath(settings);
     if (c.stored) WriteFileBytes(settings, c.stored);
     UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &CountScrollNotifications, nullptr, GetCurrentThreadId()));
     ASSERT_TRUE(hook);
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, c.stored ? settings.c_str() : nullptr);
+    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, c.stored ? wideSettings.c_str() : nullptr);
     hook.reset();
 
     const HWND slider = Form1->LevelTrackBar->Handle();
