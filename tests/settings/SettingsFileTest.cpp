@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
 #include "support/Files.h"
+#include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -427,6 +428,74 @@ TEST_F(SettingsFileTest, ALongPathIsNeverCut) {
     } else {
         EXPECT_EQ(entries, Names{std::string(300, 'v')});
     }
+}
+
+// A process of this test's program that waits, suspended, until the end.
+class SuspendedProcess {
+public:
+    SuspendedProcess() {
+        char exe[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, exe, MAX_PATH);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessA(exe, nullptr, nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                            &info)) {
+            return;
+        }
+        CloseHandle(info.hThread);
+        process_.reset(info.hProcess);
+        id_ = info.dwProcessId;
+    }
+    ~SuspendedProcess() { End(); }
+    SuspendedProcess(const SuspendedProcess&) = delete;
+    SuspendedProcess& operator=(const SuspendedProcess&) = delete;
+
+    DWORD Id() const { return id_; }
+    void End() {
+        if (!process_) return;
+        TerminateProcess(process_.get(), 1);
+        WaitForSingleObject(process_.get(), 10000);
+    }
+    void Forget() { process_.reset(); }
+
+private:
+    UniqueKernelHandle process_;
+    DWORD id_ = 0;
+};
+
+// A copy killed during its save, or whose temporary file another program
+// held when it would have removed it, leaves that file behind: a later save
+// removes it once its copy no longer runs, whether or not anything still
+// holds a handle to that process. Nothing else goes.
+TEST_F(SettingsFileTest, ASaveRemovesOnlyTheTemporaryFilesOfCopiesThatNoLongerRun) {
+    SuspendedProcess running, ended, endedStillHeld;
+    ASSERT_NE(running.Id(), 0u);
+    ASSERT_NE(ended.Id(), 0u);
+    ASSERT_NE(endedStillHeld.Id(), 0u);
+    ended.End();
+    ended.Forget();
+    endedStillHeld.End();
+    const auto temporary = [&](DWORD id) { return "Vitrell.ini." + std::to_string(id) + ".tmp"; };
+    const Names kept{"Vitrell.ini",
+                     "Vitrell.ini." + std::to_string(ended.Id()) + "x.tmp",
+                     "Vitrell.ini.tmp",
+                     "Vitrell.ini.tmp.tmp",
+                     temporary(GetCurrentProcessId()),
+                     temporary(running.Id())};
+    for (const std::string& name : kept) WriteFileBytes(directory_ / name, "77\r\n");
+    for (const DWORD id : {ended.Id(), endedStillHeld.Id()}) WriteFileBytes(directory_ / temporary(id), "1\r\n");
+
+    const FileResult result = WriteLevelFile(WidePath(SettingsFile()).c_str(), 200, file_check::kSaving);
+    EXPECT_FALSE(result.Failed()) << result.code << " at " << result.check;
+    Names expected = kept;
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
+    Names entries = Entries();
+    std::sort(entries.begin(), entries.end(),
+              [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(FileBytes(SettingsFile()), "200\r\n");
 }
 
 // A read-only file is refused as Windows refuses it, even where the system
