@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "settings/SettingsFile.h"
 #include "window/Component.h"
 
 class AboutDialog;
@@ -44,6 +45,9 @@ public:
     // is written once per run at most.
     bool LevelLoaded = false;
     bool LevelSaved = false;
+    // The failure whose report is on screen: its box runs messages, and the
+    // process ends with its code whatever reaches it meanwhile.
+    FileResult Reported;
 
     // Application shell.
     void Form1Create(Form1Holder* sender);

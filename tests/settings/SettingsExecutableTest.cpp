@@ -333,6 +333,57 @@ TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutARepor
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
+// The report's box runs messages. A close request that reaches the program
+// meanwhile leaves it on screen until its OK; the end of the session ends
+// the process with the report's code.
+struct WhileReported {
+    const char* name;
+    bool atStartUp;    // or at the close
+    bool sessionEnds;  // or a second close request comes
+};
+
+void PrintTo(const WhileReported& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhileReportedTest : public SettingsExecutableTest, public testing::WithParamInterface<WhileReported> {};
+
+TEST_P(WhileReportedTest, TheReportStaysAndItsCodeIsTheExitCode) {
+    const WhileReported& c = GetParam();
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    // Reading is refused at start-up; at the close only writing.
+    FileHold hold(SettingsFile(), GENERIC_READ, c.atStartUp ? 0 : FILE_SHARE_READ);
+    ASSERT_TRUE(hold.IsOpen());
+    ChildProcess& vitrell = Start();
+    if (!c.atStartUp) {
+        ASSERT_TRUE(WaitForLevel(77));
+        PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    }
+    const MessageBoxSeen box = WaitForMessageBox(vitrell);
+    ASSERT_NE(box.window, nullptr) << "no report";
+    if (c.sessionEnds) {
+        EndSession();
+        EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    } else {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(MainWindow(), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        // A quit that reached the box's loop would have ended it in a few ms.
+        EXPECT_EQ(vitrell.Wait(1s), static_cast<DWORD>(STILL_ACTIVE)) << "the box went before its OK";
+        EXPECT_TRUE(IsWindowVisible(box.window));
+        Dismiss(box.window);
+        EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    }
+    hold.Release();
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, WhileReportedTest,
+                         testing::Values(WhileReported{"StartUpThenClose", true, false},
+                                         WhileReported{"StartUpThenSessionEnd", true, true},
+                                         WhileReported{"CloseThenClose", false, false},
+                                         WhileReported{"CloseThenSessionEnd", false, true}),
+                         [](const testing::TestParamInfo<WhileReported>& info) { return info.param.name; });
+
 TEST(RuntimeErrorReportTest, ShowsTheCodeInFullAndExitsWithIt) {
     const struct {
         const char* arguments;

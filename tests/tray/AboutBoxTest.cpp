@@ -83,6 +83,24 @@ TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) 
     EXPECT_EQ(title.size(), 22u);
 }
 
+// Once the close is accepted the program is ending: a choice from the menu
+// still open does nothing.
+TEST_F(AboutBoxTest, TrayMenuChoiceAfterAnAcceptedCloseDoesNothing) {
+    SeenAboutBox seen;
+    ModalDriver driver(ReadAndClose(seen, Main()));
+
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        SendMessageA(Main(), WM_CLOSE, 0, 0);
+        // As Wine's menu loop does with the quit the accepted close posts:
+        // nothing then ends the box before it is seen.
+        MSG quit;
+        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        return ChooseMenuItem(L'a');
+    }));
+
+    EXPECT_FALSE(seen.seen) << "an about box opened";
+}
+
 TEST_F(AboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
     SeenAboutBox seen;
     ModalDriver driver(ReadAndClose(seen, Main()));
