@@ -273,13 +273,13 @@ BOOL WINAPI ScriptedMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
 }
 
 // In place of Sleep: no waiting, and whatever the test holds open is let go
-// at the first pause, as a scanner lets go of a file.
+// at the pause it names, as a scanner lets go of a file.
 std::unique_ptr<FileHold> releasedAtPause;
+int releasingPause = 1;
 int pauses = 0;
 
 VOID WINAPI CountedPause(DWORD) {
-    ++pauses;
-    releasedAtPause.reset();
+    if (++pauses >= releasingPause) releasedAtPause.reset();
 }
 
 // Puts the fakes behind the write's seams for the life of the object.
@@ -290,6 +290,7 @@ public:
         moveFlags.clear();
         beforeMove = nullptr;
         pauses = 0;
+        releasingPause = 1;
         MoveSettingsFile = &ScriptedMove;
         PauseBeforeRetry = &CountedPause;
     }
@@ -370,6 +371,7 @@ struct HeldOpen {
     const char* name;
     DWORD access;
     bool reading;  // or saving, with a replace that cannot be made
+    int pausesHeld = 1;
 };
 
 void PrintTo(const HeldOpen& held, std::ostream* out) {
@@ -382,6 +384,7 @@ TEST_P(HeldOpenTest, TheOpenWaitsForIt) {
     WriteFileBytes(SettingsFile(), "77\r\n");
     // Refused for good, so that only the write in place can save.
     const ScriptedFileSteps steps({ERROR_NOT_SAME_DEVICE});
+    releasingPause = GetParam().pausesHeld;
     releasedAtPause = std::make_unique<FileHold>(SettingsFile(), GetParam().access, FILE_SHARE_READ);
     ASSERT_TRUE(releasedAtPause->IsOpen());
     if (GetParam().reading) {
@@ -399,7 +402,9 @@ TEST_P(HeldOpenTest, TheOpenWaitsForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Opens, HeldOpenTest,
                          testing::Values(HeldOpen{"ReadingWhileAnotherWrites", GENERIC_WRITE, true},
-                                         HeldOpen{"WritingWhileAnotherReads", GENERIC_READ, false}),
+                                         HeldOpen{"WritingWhileAnotherReads", GENERIC_READ, false},
+                                         // Seven other copies ahead of this one, each writing in place.
+                                         HeldOpen{"WritingWhileOtherCopiesWrite", GENERIC_WRITE, false, 35}),
                          [](const testing::TestParamInfo<HeldOpen>& info) { return info.param.name; });
 
 TEST_F(SettingsFileTest, ReadingAFileHeldWithoutSharingFails) {
