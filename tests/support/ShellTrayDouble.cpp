@@ -110,7 +110,7 @@ LRESULT CALLBACK ShellTrayDouble::WindowProc(HWND hwnd, UINT message, WPARAM wPa
     auto* self = reinterpret_cast<ShellTrayDouble*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     if (self && message == WM_COPYDATA) {
         self->Record(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
-        return TRUE;
+        return self->Refusing ? FALSE : TRUE;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }

@@ -60,6 +60,9 @@ public:
     // Called inside the WM_COPYDATA, while the caller of Shell_NotifyIcon
     // still waits for its answer.
     std::function<void(const TrayCall&)> OnCall;
+    // Answers FALSE, as a shell that is not ready yet at sign-in does; the
+    // call is recorded all the same.
+    bool Refusing = false;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -341,6 +341,24 @@ TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
 }
 
+// The shell refused the first registration: the icon still counts as shown,
+// and the shell's TaskbarCreated, once it is ready, brings it.
+TEST_F(TrayIconTest, IconTheShellRefusedIsAddedWhenTheShellIsReady) {
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    Form1->TrayIcon1->SetActive(false);
+    tray_->Refusing = true;
+    Form1->TrayIcon1->SetActive(true);
+    ASSERT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_ADD));
+    tray_->Refusing = false;
+    const std::size_t before = tray_->Calls().size();
+
+    PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return tray_->Calls().size() > before; }));
+
+    ASSERT_EQ(tray_->Calls().size(), before + 1);
+    EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_ADD));
+}
+
 TEST_F(TrayIconTest, RestartedShellGetsNoIconAfterTheClose) {
     SendMessageA(Main(), WM_CLOSE, 0, 0);
     const std::size_t before = tray_->Calls().size();
