@@ -164,14 +164,15 @@ start_xvfb() {
 }
 
 # ACP 1251 comes from the Unix locale; a locale compiled into the build tree
-# needs no change to the machine.
+# needs no change to the machine. VITRELL_CODE_PAGE tells the tests which
+# code page to expect (the text tests' second run sets its own).
 use_russian_locale() {
     local dir=$ROOT/build/locale
     if [ ! -d "$dir/ru_RU.UTF-8" ]; then
         mkdir -p "$dir"
         localedef -i ru_RU -f UTF-8 "$dir/ru_RU.UTF-8" 2>/dev/null || true
     fi
-    export LOCPATH=$dir LANG=ru_RU.UTF-8
+    export LOCPATH=$dir LANG=ru_RU.UTF-8 VITRELL_CODE_PAGE=1251
     unset LC_ALL
 }
 

@@ -31,11 +31,11 @@ T* Registered(MainWindow& form, std::unique_ptr<T> object) {
     return ref;
 }
 
-LOGFONTA LinkFont() {
-    LOGFONTA font{};
+LOGFONTW LinkFont() {
+    LOGFONTW font{};
     font.lfUnderline = TRUE;
     font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(font.lfFaceName, texts::kLinkFontFace, LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, texts::kLinkFontFace, LF_FACESIZE);
     return font;
 }
 

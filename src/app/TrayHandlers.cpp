@@ -27,7 +27,10 @@ void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
         // records that even when no tick ran since, so that the target is the
         // window the user worked in and never the one before it.
         TrackForeground();
-        SetWindowAlpha(alpha, PreviousForeground);
+        // Never the shell itself (a release with no press before it, as from
+        // the keyboard): nothing would undo it, and a high level would hide
+        // the taskbar with this icon until Explorer restarts.
+        if (!InNotificationArea(PreviousForeground)) SetWindowAlpha(alpha, PreviousForeground);
     }
 }
 
@@ -52,5 +55,5 @@ void Form1Holder::AboutButtonClick(Control*) {
 
 void Form1Holder::HomePageLabelClick(Control*) {
     const ComposedText address = ComposeHomePageAddress(texts::kHomePageHost);
-    ShellExecuteA(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
 }

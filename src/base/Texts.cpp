@@ -4,34 +4,34 @@
 
 namespace texts {
 // Application shell.
-const char kCaption[] = "Vitrell v1.0";
-const char kTransparencyGroup[] = "&Прозрачность";
-const char kLevelCaption[] = "Прозрачность окон:";
-const char kTestButton[] = "&Test";
-const char kAboutButton[] = "About...";
-const char kHideButton[] = "Спрятать";
-const char kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
-const char kAuthorName[] = VITRELL_AUTHOR_NAME;
-const char kLinkFontFace[] = "MS Serif";
+const wchar_t kCaption[] = L"Vitrell v1.0";
+const wchar_t kTransparencyGroup[] = L"&Прозрачность";
+const wchar_t kLevelCaption[] = L"Прозрачность окон:";
+const wchar_t kTestButton[] = L"&Test";
+const wchar_t kAboutButton[] = L"About...";
+const wchar_t kHideButton[] = L"Спрятать";
+const wchar_t kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
+const wchar_t kAuthorName[] = VITRELL_AUTHOR_NAME;
+const wchar_t kLinkFontFace[] = L"MS Serif";
 
 // Transparency.
-const char kPercentSuffix[] = " %";
+const wchar_t kPercentSuffix[] = L" %";
 
 // Tray interaction.
-const char kMenuOptions[] = "&Опции";
-const char kMenuAbout[] = "&About...";
-const char kMenuExit[] = "&Выход";
-const char kMenuSeparator[] = "-";
-const char kAboutTitleLead[] = "About...\"";
-const char kAboutTitleEnd[] = "\"";
-const char kAboutProduct[] = "Программа";
-const char kAboutCreditLead[] = "Автор: ";
-const char kAboutCreditGap[] = "                         ";  // 25 blanks
-const char kHomePageScheme[] = "http://";
+const wchar_t kMenuOptions[] = L"&Опции";
+const wchar_t kMenuAbout[] = L"&About...";
+const wchar_t kMenuExit[] = L"&Выход";
+const wchar_t kMenuSeparator[] = L"-";
+const wchar_t kAboutTitleLead[] = L"About...\"";
+const wchar_t kAboutTitleEnd[] = L"\"";
+const wchar_t kAboutProduct[] = L"Программа";
+const wchar_t kAboutCreditLead[] = L"Автор: ";
+const wchar_t kAboutCreditGap[] = L"                         ";  // 25 blanks
+const wchar_t kHomePageScheme[] = L"http://";
 
 // Settings persistence.
 const wchar_t kSettingsFileName[] = L"\\Vitrell.ini";
 const wchar_t kTemporaryFileSuffix[] = L".tmp";
-const char kRuntimeErrorCaption[] = "Error";
-const char kRuntimeErrorTemplate[] = "Runtime error     at 00000000";
+const wchar_t kRuntimeErrorCaption[] = L"Error";
+const wchar_t kRuntimeErrorTemplate[] = L"Runtime error     at 00000000";
 }  // namespace texts

@@ -1,39 +1,38 @@
 #pragma once
-// The program's own texts, in one place so that their bytes are easy to
-// review. Texts.cpp is compiled to Windows-1251: these are the bytes the
-// ANSI API receives.
+// The program's own texts, in one place so that they are easy to review.
+// They are UTF-16, for the wide (W) functions, so that they read right
+// whatever code page the system uses for programs that are not Unicode.
 
 namespace texts {
 // Application shell.
-extern const char kCaption[];            // main window and tray tooltip
-extern const char kTransparencyGroup[];  // group box
-extern const char kLevelCaption[];       // label above the slider
-extern const char kTestButton[];
-extern const char kAboutButton[];
-extern const char kHideButton[];
-extern const char kHomePageHost[];  // build-time setting
-extern const char kAuthorName[];    // build-time setting
-extern const char kLinkFontFace[];
+extern const wchar_t kCaption[];            // main window and tray tooltip
+extern const wchar_t kTransparencyGroup[];  // group box
+extern const wchar_t kLevelCaption[];       // label above the slider
+extern const wchar_t kTestButton[];
+extern const wchar_t kAboutButton[];
+extern const wchar_t kHideButton[];
+extern const wchar_t kHomePageHost[];  // build-time setting
+extern const wchar_t kAuthorName[];    // build-time setting
+extern const wchar_t kLinkFontFace[];
 
 // Transparency.
-extern const char kPercentSuffix[];  // after the digits of the percentage
+extern const wchar_t kPercentSuffix[];  // after the digits of the percentage
 
 // Tray interaction.
-extern const char kMenuOptions[];
-extern const char kMenuAbout[];
-extern const char kMenuExit[];
-extern const char kMenuSeparator[];
-extern const char kAboutTitleLead[];   // the about box's title, before the caption
-extern const char kAboutTitleEnd[];    // ... and after it
-extern const char kAboutProduct[];     // first line of the about box
-extern const char kAboutCreditLead[];  // credit line, before the author's name
-extern const char kAboutCreditGap[];   // credit line, between the author and the host
-extern const char kHomePageScheme[];   // the link's address, before the host
+extern const wchar_t kMenuOptions[];
+extern const wchar_t kMenuAbout[];
+extern const wchar_t kMenuExit[];
+extern const wchar_t kMenuSeparator[];
+extern const wchar_t kAboutTitleLead[];   // the about box's title, before the caption
+extern const wchar_t kAboutTitleEnd[];    // ... and after it
+extern const wchar_t kAboutProduct[];     // first line of the about box
+extern const wchar_t kAboutCreditLead[];  // credit line, before the author's name
+extern const wchar_t kAboutCreditGap[];   // credit line, between the author and the host
+extern const wchar_t kHomePageScheme[];   // the link's address, before the host
 
 // Settings persistence.
-// The file's names are wide, as the file API that takes them.
 extern const wchar_t kSettingsFileName[];     // appended to the Windows directory
 extern const wchar_t kTemporaryFileSuffix[];  // a missing file is written beside its name first
-extern const char kRuntimeErrorCaption[];
-extern const char kRuntimeErrorTemplate[];  // the code and the check are written into it
+extern const wchar_t kRuntimeErrorCaption[];
+extern const wchar_t kRuntimeErrorTemplate[];  // the code and the check are written into it
 }  // namespace texts

@@ -5,7 +5,7 @@
 
 void ReportRuntimeError(FileResult failure) {
     const RuntimeErrorText text = FormatRuntimeErrorText(failure.code, failure.check);
-    MessageBoxA(nullptr, text.data(), texts::kRuntimeErrorCaption, MB_OK);
+    MessageBoxW(nullptr, text.data(), texts::kRuntimeErrorCaption, MB_OK);
     ExitProcess(failure.code);
 }
 

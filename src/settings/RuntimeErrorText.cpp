@@ -14,20 +14,20 @@ constexpr int kHexDigits = 8;
 }  // namespace
 
 RuntimeErrorText FormatRuntimeErrorText(std::uint32_t code, std::uint32_t check) {
-    const char* const pattern = texts::kRuntimeErrorTemplate;
+    const wchar_t* const pattern = texts::kRuntimeErrorTemplate;
 
     const DecimalDigits digits = ToDecimal(code);
 
     RuntimeErrorText text{};
     std::size_t out = 0;
     for (std::size_t i = 0; i < kHeadLength; ++i) text[out++] = pattern[i];
-    text[out++] = ' ';
-    for (std::size_t pad = digits.size; pad < kCodeColumns; ++pad) text[out++] = ' ';
+    text[out++] = L' ';
+    for (std::size_t pad = digits.size; pad < kCodeColumns; ++pad) text[out++] = L' ';
     for (const char digit : digits.View()) text[out++] = digit;
     for (std::size_t i = kCodeEnd; i < kCodeEnd + kAtLength; ++i) text[out++] = pattern[i];
     for (int shift = 4 * (kHexDigits - 1); shift >= 0; shift -= 4) {
-        text[out++] = "0123456789ABCDEF"[(check >> shift) & 0xFu];
+        text[out++] = L"0123456789ABCDEF"[(check >> shift) & 0xFu];
     }
-    text[out] = '\0';
+    text[out] = L'\0';
     return text;
 }

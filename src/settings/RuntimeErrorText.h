@@ -7,5 +7,5 @@
 // the 17th character, " at " and eight uppercase hexadecimal digits naming
 // the failed check. A code too long for its three columns is written in full,
 // one blank after "error".
-using RuntimeErrorText = std::array<char, 40>;
+using RuntimeErrorText = std::array<wchar_t, 40>;
 RuntimeErrorText FormatRuntimeErrorText(std::uint32_t code, std::uint32_t check);

@@ -18,7 +18,6 @@ HWND WINAPI ForegroundWindow() {
 
 constinit ForegroundQuery QueryForeground = &ForegroundWindow;
 
-namespace {
 // The buffer is longer than any of the area's class names by more than one
 // character, so that a longer name cut to fit can never pass for one of them.
 bool InNotificationArea(HWND window) {
@@ -26,11 +25,15 @@ bool InNotificationArea(HWND window) {
     const int length = GetClassNameA(window, name.data(), static_cast<int>(name.size()));
     return length > 0 && IsNotificationAreaClass(std::string_view(name.data(), static_cast<std::size_t>(length)));
 }
-}  // namespace
 
 void TrackForeground() {
-    if (QueryForeground() == CurrentForeground) return;
+    // While the activation passes from one thread to another there is no
+    // foreground window for a moment: a tick that lands there records
+    // nothing, or the window worked in would be pushed out by a null.
+    const HWND seen = QueryForeground();
+    if (!seen || seen == CurrentForeground) return;
     const HWND next = QueryForeground();
+    if (!next) return;
     // Reaching an icon in the overflow area moves the foreground from the
     // taskbar to the overflow window: the window worked in stays the target.
     if (!(InNotificationArea(CurrentForeground) && InNotificationArea(next))) PreviousForeground = CurrentForeground;

@@ -11,6 +11,11 @@ using ForegroundQuery = HWND(WINAPI*)();
 extern ForegroundQuery QueryForeground;
 
 // One tick of the tracker: a change is detected by one query and recorded
-// with a second, whose answer is stored as it comes. A move from one of the
-// notification area's own windows to another keeps PreviousForeground.
+// with a second, whose answer is stored as it comes. A query that finds no
+// foreground window records nothing. A move from one of the notification
+// area's own windows to another keeps PreviousForeground.
 void TrackForeground();
+
+// Whether `window` is one of the notification area's own windows
+// (NotificationArea.h).
+bool InNotificationArea(HWND window);

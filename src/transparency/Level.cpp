@@ -8,6 +8,6 @@ PercentCaption FormatPercentCaption(unsigned percent) {
     PercentCaption caption{};
     std::size_t out = 0;
     for (const char digit : digits.View()) caption[out++] = digit;
-    for (const char* s = texts::kPercentSuffix; *s != '\0' && out + 1 < caption.size(); ++s) caption[out++] = *s;
+    for (const wchar_t* s = texts::kPercentSuffix; *s != L'\0' && out + 1 < caption.size(); ++s) caption[out++] = *s;
     return caption;
 }

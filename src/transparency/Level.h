@@ -22,5 +22,5 @@ constexpr unsigned PercentForLevel(unsigned level) {
 
 // The caption of the percentage label: digits, then " %". Room for the ten
 // digits of any unsigned value, the suffix and the terminator.
-using PercentCaption = std::array<char, 13>;
+using PercentCaption = std::array<wchar_t, 13>;
 PercentCaption FormatPercentCaption(unsigned percent);

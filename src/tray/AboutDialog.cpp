@@ -16,5 +16,5 @@ void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
 void AboutDialog::ShowAboutBox() {
     const HWND owner = AppMainWindow ? AppMainWindow->Handle() : nullptr;
     const ComposedText app = ComposeAboutApp(AboutTitle.data(), AboutProduct.data());
-    ShellAboutA(owner, app.data(), AboutCredit.data(), AboutIcon());
+    ShellAboutW(owner, app.data(), AboutCredit.data(), AboutIcon());
 }

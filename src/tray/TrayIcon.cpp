@@ -2,13 +2,12 @@
 
 #include <shellapi.h>
 
-#include <cstring>
-
 #include "window/MessageLoop.h"
 #include "window/SystemFunction.h"
 
 // The first version of the structure: no later fields, no newer behaviour.
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88);
+// Its wide form carries the tooltip as UTF-16, whatever the code page.
+static_assert(NOTIFYICONDATAW_V1_SIZE == 152);
 
 namespace {
 // Windows 7 and later, and Vista's process-wide form; neither is imported,
@@ -28,8 +27,11 @@ void LetThroughFromTheShell(HWND window, UINT message) {
 }
 }  // namespace
 
-TrayIcon::TrayIcon(Window& owner, HICON icon)
-    : owner_(owner), icon_(icon), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {
+TrayIcon::TrayIcon(Window& owner, HICON icon, UINT retryIntervalMs)
+    : owner_(owner),
+      icon_(icon),
+      taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")),
+      retryInterval_(retryIntervalMs) {
     owner_.AddWatcher(*this);
     if (taskbarCreated_ != 0) LetThroughFromTheShell(owner_.Handle(), taskbarCreated_);
     SetActive(true);
@@ -44,30 +46,57 @@ void TrayIcon::SetActive(bool active) {
     if (active == active_) return;
     if (active && !icon_) return;  // nothing to show: never registered
     active_ = active;
-    Notify(active ? NIM_ADD : NIM_DELETE);
+    if (active) {
+        Add(false);
+    } else {
+        KillTimer(owner_.Handle(), RetryTimerId());
+        taken_ = false;
+        Notify(NIM_DELETE);
+    }
 }
 
-void TrayIcon::SetTooltip(const char* text) {
-    if (std::strncmp(tooltip_, text, sizeof tooltip_ - 1) == 0) return;
-    std::strncpy(tooltip_, text, sizeof tooltip_ - 1);
-    tooltip_[sizeof tooltip_ - 1] = '\0';
-    if (active_) Notify(NIM_MODIFY);
+// An Explorer that is not ready yet (at sign-in) refuses the icon, and no
+// TaskbarCreated follows when it was running already: the icon is offered
+// again until the shell takes it. A shell that took it only after its own
+// time-out refuses it as a second one, but answers a modify.
+void TrayIcon::Add(bool again) {
+    taken_ = (again && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
+    if (taken_) {
+        KillTimer(owner_.Handle(), RetryTimerId());
+    } else {
+        SetTimer(owner_.Handle(), RetryTimerId(), retryInterval_, nullptr);
+    }
 }
 
-void TrayIcon::Notify(DWORD command) {
+void TrayIcon::SetTooltip(const wchar_t* text) {
+    // Only what reaches the shell counts: the first 63 characters, and the
+    // last stays the terminator.
+    bool changed = false;
+    bool ended = false;
+    for (int i = 0; i < kTooltipSize - 1; ++i) {
+        ended = ended || text[i] == L'\0';
+        const wchar_t c = ended ? L'\0' : text[i];
+        changed = changed || tooltip_[i] != c;
+        tooltip_[i] = c;
+    }
+    // An icon the shell has not taken yet gets the tooltip with the next add.
+    if (changed && taken_) Notify(NIM_MODIFY);
+}
+
+bool TrayIcon::Notify(DWORD command) {
     // Once the program is ending, an icon may only leave the tray.
     if (AppTerminated) command = NIM_DELETE;
-    NOTIFYICONDATAA data{};
-    data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
     data.hWnd = owner_.Handle();
     data.uID = kIconId;
     if (command != NIM_DELETE) {
         data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         data.uCallbackMessage = kCallbackMessage;
         data.hIcon = icon_.get();
-        std::memcpy(data.szTip, tooltip_, sizeof tooltip_);
+        for (int i = 0; i < kTooltipSize; ++i) data.szTip[i] = tooltip_[i];
     }
-    Shell_NotifyIconA(command, &data);
+    return Shell_NotifyIconW(command, &data) != FALSE;
 }
 
 bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -78,8 +107,17 @@ bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     }
     if (message == taskbarCreated_ && taskbarCreated_ != 0) {
         // The old shell took our icon with it; the user's only way in is back.
-        if (active_) Notify(NIM_ADD);
+        if (active_) Add(false);
         return false;
+    }
+    if (message == WM_TIMER && wParam == RetryTimerId()) {
+        if (active_ && !AppTerminated) {
+            Add(true);
+        } else {
+            KillTimer(owner_.Handle(), RetryTimerId());
+        }
+        result = 0;
+        return true;
     }
     if (message != kCallbackMessage || wParam != kIconId) return false;
     OnMouse(this, LOWORD(lParam));

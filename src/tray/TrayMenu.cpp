@@ -7,9 +7,9 @@
 
 void AddTrayMenuItems(Menu& menu) {
     // In the order of TrayMenuItem.
-    const char* const captions[] = {texts::kMenuOptions, texts::kMenuSeparator, texts::kMenuAbout,
-                                    texts::kMenuSeparator, texts::kMenuExit};
+    const wchar_t* const captions[] = {texts::kMenuOptions, texts::kMenuSeparator, texts::kMenuAbout,
+                                       texts::kMenuSeparator, texts::kMenuExit};
     static_assert(std::size(captions) == static_cast<std::size_t>(TrayMenuItem::kExit) + 1);
-    for (const char* caption : captions) menu.AddItem(caption);
+    for (const wchar_t* caption : captions) menu.AddItem(caption);
     menu.SetDefaultItem(static_cast<int>(TrayMenuItem::kOptions));
 }

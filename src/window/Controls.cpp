@@ -1,12 +1,13 @@
 #include "window/Controls.h"
 
-Control::Control(Window& parent, const char* className, const char* caption, DWORD style, Placement place) {
-    HWND hwnd = CreateWindowExA(0, className, caption, kCommonStyle | style, place.x, place.y, place.width,
+Control::Control(Window& parent, const wchar_t* className, const wchar_t* caption, DWORD style, Placement place) {
+    HWND hwnd = CreateWindowExW(0, className, caption, kCommonStyle | style, place.x, place.y, place.width,
                                 place.height, parent.Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!hwnd) return;
     Attach(hwnd);
+    // Hooked as a Unicode procedure: the texts pass through it as they are.
     originalProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::SubclassProc)));
 }
 
 Control::~Control() {
@@ -14,14 +15,14 @@ Control::~Control() {
     // destruction messages reach the original procedure only.
     DestroyChildren();
     if (HWND hwnd = Handle()) {
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
     }
     handle_.reset();
 }
 
-void Control::SetCaption(const char* text) {
-    SetWindowTextA(Handle(), text);
+void Control::SetCaption(const wchar_t* text) {
+    SetWindowTextW(Handle(), text);
 }
 
 void Control::Place(Placement place) {
@@ -41,7 +42,7 @@ bool Control::OnControlColor(HDC, LRESULT&) {
 void Control::OnParentResized(const RECT&) {}
 
 LRESULT Control::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(originalProc_, Handle(), message, wParam, lParam);
+    return CallWindowProcW(originalProc_, Handle(), message, wParam, lParam);
 }
 
 LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,11 +50,11 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, L
     return self->Dispatch(message, wParam, lParam);
 }
 
-Label::Label(Window& parent, const char* caption, DWORD alignment, Placement place)
-    : Control(parent, "STATIC", caption, SS_NOTIFY | SS_NOPREFIX | alignment, place) {}
+Label::Label(Window& parent, const wchar_t* caption, DWORD alignment, Placement place)
+    : Control(parent, L"STATIC", caption, SS_NOTIFY | SS_NOPREFIX | alignment, place) {}
 
-void Label::SetOwnFont(const LOGFONTA& font) {
-    font_.reset(CreateFontIndirectA(&font));
+void Label::SetOwnFont(const LOGFONTW& font) {
+    font_.reset(CreateFontIndirectW(&font));
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
@@ -95,8 +96,8 @@ LRESULT Label::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     return DefaultProcessing(WM_SETCURSOR, wParam, lParam);
 }
 
-PushButton::PushButton(Window& parent, const char* caption, Placement place)
-    : Control(parent, "BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
+PushButton::PushButton(Window& parent, const wchar_t* caption, Placement place)
+    : Control(parent, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
 
 bool PushButton::OnNotify(WORD code) {
     if (code != BN_CLICKED) return false;
@@ -104,8 +105,8 @@ bool PushButton::OnNotify(WORD code) {
     return true;
 }
 
-GroupBox::GroupBox(Window& parent, const char* caption)
-    : Control(parent, "BUTTON", caption, BS_GROUPBOX, Placement{0, 0, 0, 0}) {}
+GroupBox::GroupBox(Window& parent, const wchar_t* caption)
+    : Control(parent, L"BUTTON", caption, BS_GROUPBOX, Placement{0, 0, 0, 0}) {}
 
 void GroupBox::AlignTop(int margin, int height) {
     margin_ = margin;
@@ -126,7 +127,7 @@ LRESULT GroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // The button class leaves its children's colours undefined (black under
     // Wine); they take the system's defaults, as in any other parent.
     if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
-        return DefWindowProcA(Handle(), message, wParam, lParam);
+        return DefWindowProcW(Handle(), message, wParam, lParam);
     }
     if (message == WM_ERASEBKGND) return OnEraseBackground(reinterpret_cast<HDC>(wParam));
     return Control::HandleMessage(message, wParam, lParam);

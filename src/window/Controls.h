@@ -17,10 +17,10 @@ public:
     // Every control is a visible child that clips its siblings and children.
     static constexpr DWORD kCommonStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-    Control(Window& parent, const char* className, const char* caption, DWORD style, Placement place);
+    Control(Window& parent, const wchar_t* className, const wchar_t* caption, DWORD style, Placement place);
     ~Control() override;
 
-    void SetCaption(const char* text);
+    void SetCaption(const wchar_t* text);
     void Place(Placement place);
 
     // Notifications handed back by the parent; false leaves them unhandled.
@@ -41,10 +41,10 @@ private:
 class Label : public Control {
 public:
     // SS_NOTIFY reports clicks; SS_NOPREFIX shows "&" as itself.
-    Label(Window& parent, const char* caption, DWORD alignment, Placement place);
+    Label(Window& parent, const wchar_t* caption, DWORD alignment, Placement place);
 
     // The label owns the font and deletes it when it is freed.
-    void SetOwnFont(const LOGFONTA& font);
+    void SetOwnFont(const LOGFONTW& font);
     void SetTextColor(COLORREF colour);
     void SetCursor(HCURSOR cursor);
 
@@ -66,7 +66,7 @@ private:
 
 class PushButton : public Control {
 public:
-    PushButton(Window& parent, const char* caption, Placement place);
+    PushButton(Window& parent, const wchar_t* caption, Placement place);
 
     ClickEvent OnClick;
 
@@ -76,7 +76,7 @@ protected:
 
 class GroupBox : public Control {
 public:
-    GroupBox(Window& parent, const char* caption);
+    GroupBox(Window& parent, const wchar_t* caption);
 
     // Keeps the box at the top of the parent's client area, `margin` pixels
     // in from the top, left and right, `height` pixels high.

@@ -8,23 +8,25 @@
 namespace {
 // A form's default style with the system's own clipping of children.
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-constexpr char kClassName[] = "VitrellForm";
+constexpr wchar_t kClassName[] = L"VitrellForm";
 }  // namespace
 
-const char* MainWindow::RegisterWindowClass() {
-    WNDCLASSA wc{};
+// A Unicode class: the caption and every text the window's procedure passes on
+// stay UTF-16, whatever the system's code page.
+const wchar_t* MainWindow::RegisterWindowClass() {
+    WNDCLASSW wc{};
     wc.lpfnWndProc = &MainWindow::WindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
-    RegisterClassA(&wc);  // fails harmlessly when the class exists already
+    RegisterClassW(&wc);  // fails harmlessly when the class exists already
     return kClassName;
 }
 
-MainWindow::MainWindow(const char* caption, HWND parent, int width, int height) {
+MainWindow::MainWindow(const wchar_t* caption, HWND parent, int width, int height) {
     // Created hidden: nothing of the program is seen before it chooses so.
-    CreateWindowExA(0, RegisterWindowClass(), caption, kFormStyle, 0, 0, width, height, parent, nullptr,
+    CreateWindowExW(0, RegisterWindowClass(), caption, kFormStyle, 0, 0, width, height, parent, nullptr,
                     GetModuleHandleA(nullptr), this);
 }
 
@@ -99,16 +101,16 @@ bool MainWindow::IsShown() const {
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->Attach(hwnd);
     }
     auto* self = static_cast<MainWindow*>(FromHandle(hwnd));
-    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The system window is gone; the object no longer answers for it.
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->handle_.release();
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     }
     return self->Dispatch(message, wParam, lParam);
 }
@@ -126,7 +128,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT MainWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(Handle(), message, wParam, lParam);
+    return DefWindowProcW(Handle(), message, wParam, lParam);
 }
 
 // WM_CLOSE never reaches the default procedure: the window stays as it is

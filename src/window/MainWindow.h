@@ -22,7 +22,7 @@ public:
     // process ends right after.
     using SessionEndEvent = Event<MainWindow*>;
 
-    MainWindow(const char* caption, HWND parent, int width, int height);
+    MainWindow(const wchar_t* caption, HWND parent, int width, int height);
     ~MainWindow() override;
 
     // Frees everything the window owns, in the order of the ownership rules:
@@ -60,7 +60,7 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static const char* RegisterWindowClass();
+    static const wchar_t* RegisterWindowClass();
 
     LRESULT OnCloseRequest();
     LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,5 @@
 #include "window/Menu.h"
 
-#include <cstring>
-
 #include "base/Capacity.h"
 #include "base/OffScreen.h"
 #include "window/MainWindow.h"
@@ -19,14 +17,14 @@ constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
 
 Menu::Menu(MainWindow& owner, bool menuBar) : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
 
-void Menu::AddItem(const char* caption) {
+void Menu::AddItem(const wchar_t* caption) {
     RequireRoom(count_ < kMaxItems);
     const WORD id = owner_.NextCommandId();
-    const bool separator = std::strcmp(caption, "-") == 0;
+    const bool separator = caption[0] == L'-' && caption[1] == L'\0';
     if (separator) {
-        AppendMenuA(menu_.get(), MF_SEPARATOR | MF_DISABLED, id, nullptr);
+        AppendMenuW(menu_.get(), MF_SEPARATOR | MF_DISABLED, id, nullptr);
     } else {
-        AppendMenuA(menu_.get(), MF_STRING, id, caption);
+        AppendMenuW(menu_.get(), MF_STRING, id, caption);
     }
     ids_[count_++] = id;
 }
@@ -41,7 +39,11 @@ void Menu::Popup(int x, int y) {
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !owner_.IsShown();
     const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
+    const LONG ownStyle = GetWindowLongA(owner, GWL_EXSTYLE);
     if (wasHidden) {
+        // Shown only to hold the foreground: as a tool window it gets no
+        // taskbar button and no place in Alt+Tab meanwhile.
+        SetWindowLongA(owner, GWL_EXSTYLE, ownStyle | WS_EX_TOOLWINDOW);
         SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         owner_.Show();
     }
@@ -59,6 +61,12 @@ void Menu::Popup(int x, int y) {
         if (wasHidden) owner_.Hide();
         SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Its own kind again, so that it is shown with its button later; only
+    // that bit, as a release on the icon meanwhile may have made it layered.
+    if (wasHidden) {
+        const LONG now = GetWindowLongA(owner, GWL_EXSTYLE);
+        SetWindowLongA(owner, GWL_EXSTYLE, (now & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
     }
 }
 

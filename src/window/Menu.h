@@ -22,13 +22,14 @@ public:
 
     HMENU Handle() const { return menu_.get(); }
     // "-" makes a separator, which cannot be chosen.
-    void AddItem(const char* caption);
+    void AddItem(const wchar_t* caption);
     void SetDefaultItem(int index);
 
     // Shows the menu at a screen point and returns when it has closed; the
     // chosen item arrives later as a WM_COMMAND to the owner. A hidden owner
     // is shown below every screen meanwhile (`OffScreenTop`), so that it can
-    // hold the foreground that makes the menu close at a click elsewhere.
+    // hold the foreground that makes the menu close at a click elsewhere; it
+    // is a tool window for that time, with no taskbar button.
     void Popup(int x, int y);
 
     // The owner's menu handling: true when `commandId` is one of our items.

@@ -2,7 +2,8 @@
 
 #include <commctrl.h>
 
-TrackBar::TrackBar(Window& parent, DWORD style, Placement place) : Control(parent, TRACKBAR_CLASSA, "", style, place) {}
+TrackBar::TrackBar(Window& parent, DWORD style, Placement place)
+    : Control(parent, TRACKBAR_CLASSW, L"", style, place) {}
 
 unsigned TrackBar::Position() const {
     return static_cast<unsigned>(SendMessageA(Handle(), TBM_GETPOS, 0, 0));

@@ -36,6 +36,24 @@ TEST(ExecutableTest, StartsWithNoWindowOnTheScreen) {
     EXPECT_EQ(vitrell.Wait(10s), 0u);
 }
 
+// Read from outside with the wide API: what a user of any code page sees.
+TEST(ExecutableTest, ShowsItsRussianTexts) {
+    ChildProcess vitrell;
+    ASSERT_TRUE(vitrell.Start(VitrellExe()));
+    const HWND main = vitrell.FindWindow("VitrellForm", 10s);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Answers(main));
+
+    EXPECT_EQ(TextOf(main), "Vitrell v1.0");
+    for (const char* text : {"&Прозрачность", "Прозрачность окон:", "Спрятать"}) {
+        const HWND control =
+            FindWindowWhere(WindowSet::Below(main), [text](HWND child) { return TextOf(child) == text; });
+        EXPECT_NE(control, nullptr) << "no control reads " << text;
+    }
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(vitrell.Wait(10s), 0u);
+}
+
 struct EndCase {
     const char* name;
     std::function<void(HWND)> end;

@@ -85,7 +85,7 @@ struct ControlCase {
     Control* (*get)();
     bool inGroupBox;
     const char* className;
-    const char* caption;  // bytes as the ANSI API gives them; null: the home-page host
+    const char* caption;  // UTF-8, as TextOf gives it; null: the home-page host
     Placement place;
     DWORD style;
 };
@@ -101,7 +101,7 @@ const ControlCase kControls[] = {
     {"HomePageLabel", []() -> Control* { return Form1->HomePageLabel; }, false, "Static", nullptr,
      {104, 121, 105, 14}, kChild | SS_NOTIFY | SS_NOPREFIX | SS_CENTER | SS_CENTERIMAGE},
     {"LevelCaptionLabel", []() -> Control* { return Form1->LevelCaptionLabel; }, true, "Static",
-     "\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC \xEE\xEA\xEE\xED:", {8, 16, 161, 17},
+     "Прозрачность окон:", {8, 16, 161, 17},
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE},
     {"PercentLabel", []() -> Control* { return Form1->PercentLabel; }, true, "Static", "20 %", {176, 16, 41, 17},
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_RIGHT},
@@ -110,7 +110,7 @@ const ControlCase kControls[] = {
     {"AboutButton", []() -> Control* { return Form1->AboutButton; }, false, "Button", "About...",
      {8, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {"HideButton", []() -> Control* { return Form1->HideButton; }, false, "Button",
-     "\xD1\xEF\xF0\xFF\xF2\xE0\xF2\xFC", {216, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+     "Спрятать", {216, 112, 89, 25}, kChild | WS_TABSTOP | BS_PUSHBUTTON},
 };
 // clang-format on
 
@@ -124,7 +124,7 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
 
     EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
-    const std::string caption = c.caption ? c.caption : texts::kHomePageHost;
+    const std::string caption = c.caption ? c.caption : Utf8(texts::kHomePageHost);
     EXPECT_EQ(Escaped(TextOf(control)), Escaped(caption));
 
     const RECT r = RectInParent(control);
@@ -145,7 +145,7 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
-    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&\xCF\xF0\xEE\xE7\xF0\xE0\xF7\xED\xEE\xF1\xF2\xFC"));
+    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&Прозрачность"));
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
 
     RECT client{};
@@ -212,8 +212,8 @@ TEST_F(FormTest, OnlyTheLinkHasAFontOfItsOwn) {
 
     const auto font = reinterpret_cast<HFONT>(SendMessageA(Form1->HomePageLabel->Handle(), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
-    LOGFONTA f{};
-    ASSERT_EQ(GetObjectA(font, sizeof f, &f), static_cast<int>(sizeof f));
+    LOGFONTW f{};
+    ASSERT_EQ(GetObjectW(font, sizeof f, &f), static_cast<int>(sizeof f));
     EXPECT_EQ(f.lfHeight, 0);
     EXPECT_EQ(f.lfWidth, 0);
     EXPECT_EQ(f.lfEscapement, 0);
@@ -227,7 +227,7 @@ TEST_F(FormTest, OnlyTheLinkHasAFontOfItsOwn) {
     EXPECT_EQ(f.lfClipPrecision, 0);
     EXPECT_EQ(f.lfQuality, 0);
     EXPECT_EQ(f.lfPitchAndFamily, 0);
-    EXPECT_STREQ(f.lfFaceName, "MS Serif");
+    EXPECT_STREQ(f.lfFaceName, L"MS Serif");
 }
 
 // What a label's parent answers when the label asks for its colours.

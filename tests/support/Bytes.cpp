@@ -1,5 +1,7 @@
 #include "support/Bytes.h"
 
+#include <windows.h>
+
 #include <cstdio>
 
 std::string Escaped(const std::string& bytes) {
@@ -13,5 +15,15 @@ std::string Escaped(const std::string& bytes) {
             out += hex;
         }
     }
+    return out;
+}
+
+std::string Utf8(std::wstring_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    std::string out(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
     return out;
 }

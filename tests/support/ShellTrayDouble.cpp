@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "support/Bytes.h"
 #include "support/WindowTesting.h"
 
 namespace {
@@ -66,11 +68,6 @@ struct WineNotifyData {
     UINT bpp;
 };
 
-std::string Ansi(const WCHAR* text) {
-    char buffer[512] = {};
-    WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
-    return buffer;
-}
 }  // namespace
 
 testing::TestEventListener* NewWineTrayLabelCheck() {
@@ -108,15 +105,38 @@ LRESULT CALLBACK ShellTrayDouble::WindowProc(HWND hwnd, UINT message, WPARAM wPa
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<ShellTrayDouble*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (self && message == WM_COPYDATA) {
-        self->Record(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
-        return self->Refusing ? FALSE : TRUE;
-    }
+    if (self && message == WM_COPYDATA) return self->Record(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-void ShellTrayDouble::Record(const COPYDATASTRUCT& data) {
-    if (data.cbData < offsetof(WineNotifyData, szTip) + sizeof(WineNotifyData::szTip)) return;
+void ShellTrayDouble::RefuseAdds(int count, bool keepingTheIcon) {
+    refusals_ = count;
+    keepRefused_ = keepingTheIcon;
+}
+
+bool ShellTrayDouble::Answer(const TrayCall& call) {
+    const std::pair<HWND, UINT> icon(call.owner, call.id);
+    const auto held = std::find(held_.begin(), held_.end(), icon);
+    switch (call.command) {
+    case NIM_ADD:
+        if (refusals_ > 0) {
+            --refusals_;
+            if (keepRefused_ && held == held_.end()) held_.push_back(icon);
+            return false;
+        }
+        if (held != held_.end()) return false;
+        held_.push_back(icon);
+        return true;
+    case NIM_DELETE:
+        if (held == held_.end()) return false;
+        held_.erase(held);
+        return true;
+    default: return held != held_.end();
+    }
+}
+
+bool ShellTrayDouble::Record(const COPYDATASTRUCT& data) {
+    if (data.cbData < offsetof(WineNotifyData, szTip) + sizeof(WineNotifyData::szTip)) return false;
     const auto* d = static_cast<const WineNotifyData*>(data.lpData);
     TrayCall call;
     call.command = static_cast<DWORD>(data.dwData);
@@ -124,13 +144,15 @@ void ShellTrayDouble::Record(const COPYDATASTRUCT& data) {
     call.id = d->uID;
     call.flags = d->uFlags;
     call.callbackMessage = d->uCallbackMessage;
-    call.tip = Ansi(d->szTip);
+    call.tip = Utf8(std::wstring_view(d->szTip, wcsnlen(d->szTip, 128)));
     if ((d->uFlags & NIF_ICON) && data.cbData > sizeof(WineNotifyData)) {
         call.iconWidth = d->width;
         call.iconHeight = d->height;
     }
+    call.taken = Answer(call);
     calls_.push_back(call);
     if (OnCall) OnCall(call);
+    return call.taken;
 }
 
 int ShellTrayDouble::Count(DWORD command) const {

@@ -6,13 +6,16 @@
 // code) with Wine's own record of the call. A topmost window of that class is
 // found before explorer's, so it sees every registration, update and removal,
 // and it answers as the shell would: it sends the icon's callback message to
-// the owner with SendNotifyMessage. The record's layout is Wine's, not
+// the owner with SendNotifyMessage, and it answers each call as Wine's tray
+// does: a second add of an icon it holds, and a modify or removal of one it
+// does not hold, are refused. The record's layout is Wine's, not
 // Windows'. The stand-in is also a visible window, so that it can take the
 // foreground the way the taskbar does when the icon is pressed.
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/Handles.h"
@@ -27,9 +30,10 @@ struct TrayCall {
     UINT id = 0;
     UINT flags = 0;
     UINT callbackMessage = 0;
-    std::string tip;     // as the ANSI API would return it
+    std::string tip;     // in UTF-8 (support/Bytes.h)
     UINT iconWidth = 0;  // 0 when no icon came with the call
     UINT iconHeight = 0;
+    bool taken = false;  // what the stand-in answered
 };
 
 class ShellTrayDouble {
@@ -53,6 +57,12 @@ public:
     // A press and a release, as a click on the icon yields.
     void Click(UINT downMessage, UINT upMessage) const;
 
+    // Refuses the next `count` adds, as an Explorer that is not ready yet
+    // does; with `keepingTheIcon`, as one that took the icon after its time-out.
+    void RefuseAdds(int count, bool keepingTheIcon = false);
+    // Forgets every icon, as a shell that has started again.
+    void Restart() { held_.clear(); }
+
     // Takes the foreground, as the taskbar does when the icon is pressed, and
     // pumps this thread's messages until the system reports it.
     bool TakeForeground() const;
@@ -60,16 +70,18 @@ public:
     // Called inside the WM_COPYDATA, while the caller of Shell_NotifyIcon
     // still waits for its answer.
     std::function<void(const TrayCall&)> OnCall;
-    // Answers FALSE, as a shell that is not ready yet at sign-in does; the
-    // call is recorded all the same.
-    bool Refusing = false;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void Record(const COPYDATASTRUCT& data);
+    // Records the call and answers whether it is taken.
+    bool Record(const COPYDATASTRUCT& data);
+    bool Answer(const TrayCall& call);
 
     UniqueHwnd window_;
     std::vector<TrayCall> calls_;
+    std::vector<std::pair<HWND, UINT>> held_;  // owner and identifier of each icon
+    int refusals_ = 0;
+    bool keepRefused_ = false;
 };
 
 // No Windows hands a tray call to the stand-in as Wine does, so a Windows run

@@ -92,9 +92,9 @@ bool IsClass(HWND window, const char* name) {
 }
 
 std::string TextOf(HWND window) {
-    char buffer[512] = {};
-    const int n = GetWindowTextA(window, buffer, sizeof buffer);
-    return std::string(buffer, n > 0 ? n : 0);
+    wchar_t buffer[512] = {};
+    const int n = GetWindowTextW(window, buffer, 512);
+    return Utf8(std::wstring_view(buffer, n > 0 ? n : 0));
 }
 
 RECT RectInParent(HWND window) {

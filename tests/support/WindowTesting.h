@@ -57,7 +57,8 @@ std::vector<HWND> WindowsWhere(const WindowSet& set, const std::function<bool(HW
 // compared without regard to case, as the system does).
 std::string ClassOf(HWND window);
 bool IsClass(HWND window, const char* name);
-// The window's text as the ANSI API returns it.
+// The window's text, read with the wide API, as UTF-8: the same under every
+// code page.
 std::string TextOf(HWND window);
 // A window's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND window);

@@ -52,8 +52,10 @@ const TickCase kTicks[] = {
     {"no change", 0xB, 0xA, {0xB}, 0xB, 0xA},
     {"the second query returns the old window", 0xA, 0x9, {0xB, 0xA}, 0xA, 0xA},
     {"the second query returns a newer window", 0xA, 0x9, {0xB, 0xC}, 0xC, 0xA},
-    {"no foreground window", 0xA, 0x9, {0, 0}, 0, 0xA},
-    {"a window after none", 0, 0xA, {0xB, 0xB}, 0xB, 0},
+    // Between two activations: nothing is recorded, at either query.
+    {"no foreground window", 0xA, 0x9, {0}, 0xA, 0x9},
+    {"the second query finds no foreground window", 0xA, 0x9, {0xB, 0}, 0xA, 0x9},
+    {"a window after none at the start", 0, 0, {0xB, 0xB}, 0xB, 0},
 };
 
 TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
@@ -76,7 +78,19 @@ TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) 
 
 // Real windows of the notification area's classes, made here, behind the
 // scripted answers: the tracker asks the system for their classes.
-enum Role { kNone, kWorkedIn, kOther, kDesktop, kTaskbar, kSecondTaskbar, kOverflow10, kOverflow11, kLookAlike };
+enum Role {
+    kNone,
+    kWorkedIn,
+    kOther,
+    kDesktop,
+    kTaskbar,
+    kSecondTaskbar,
+    kOverflow10,
+    kOverflow11,
+    kPopup11,
+    kFlyout11,
+    kLookAlike
+};
 
 struct AreaCase {
     const char* name;
@@ -101,8 +115,10 @@ const AreaCase kAreaTicks[] = {
     {"out of the area", kOverflow11, kWorkedIn, {kOther, kOther}, kOther, kOverflow11},
     {"the desktop into the area", kDesktop, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kDesktop},
     {"the area to the desktop", kTaskbar, kWorkedIn, {kDesktop, kDesktop}, kDesktop, kTaskbar},
-    {"no foreground window after the taskbar", kTaskbar, kWorkedIn, {kNone, kNone}, kNone, kTaskbar},
-    {"the taskbar after no foreground window", kNone, kWorkedIn, {kTaskbar, kTaskbar}, kTaskbar, kNone},
+    {"no foreground window after the taskbar", kTaskbar, kWorkedIn, {kNone}, kTaskbar, kWorkedIn},
+    {"the taskbar to a Windows 11 pop-up", kTaskbar, kWorkedIn, {kPopup11, kPopup11}, kPopup11, kWorkedIn},
+    {"a Windows 11 flyout to the overflow", kFlyout11, kWorkedIn, {kOverflow11, kOverflow11}, kOverflow11, kWorkedIn},
+    {"out of a Windows 11 flyout", kFlyout11, kWorkedIn, {kOther, kOther}, kOther, kFlyout11},
     {"a class that only begins like the overflow's", kTaskbar, kWorkedIn, {kLookAlike, kLookAlike}, kLookAlike,
      kTaskbar},
 };
@@ -113,12 +129,14 @@ TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindow
     ShellWindowStandIn second("Shell_SecondaryTrayWnd");
     ShellWindowStandIn overflow10("NotifyIconOverflowWindow");
     ShellWindowStandIn overflow11("TopLevelWindowForOverflowXamlIsland");
+    ShellWindowStandIn popup11("Xaml_WindowedPopupClass");
+    ShellWindowStandIn flyout11("XamlExplorerHostIslandWindow");
     ShellWindowStandIn lookAlike("TopLevelWindowForOverflowXamlIsland2");
     const UniqueHwnd workedIn = CreateTestWindow("worked in");
     const UniqueHwnd other = CreateTestWindow("other");
-    const HWND windows[] = {nullptr,           workedIn.get(),  other.get(),         GetDesktopWindow(),
-                            taskbar.Handle(),  second.Handle(), overflow10.Handle(), overflow11.Handle(),
-                            lookAlike.Handle()};
+    const HWND windows[] = {nullptr,          workedIn.get(),    other.get(),         GetDesktopWindow(),
+                            taskbar.Handle(), second.Handle(),   overflow10.Handle(), overflow11.Handle(),
+                            popup11.Handle(), flyout11.Handle(), lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
     FedForeground fed(&ScriptedForeground);

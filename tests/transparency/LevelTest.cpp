@@ -12,15 +12,15 @@ struct LevelCase {
     unsigned level;
     unsigned percent;
     unsigned alpha;
-    const char* caption;
+    const wchar_t* caption;
 };
 
 // The levels where the rounding turns, and both ends.
 constexpr LevelCase kLevels[] = {
-    {0, 0, 255, "0 %"},     {1, 0, 254, "0 %"},     {2, 1, 253, "1 %"},    {3, 1, 252, "1 %"},
-    {51, 20, 204, "20 %"},  {52, 20, 203, "20 %"},  {53, 21, 202, "21 %"}, {127, 50, 128, "50 %"},
-    {128, 50, 127, "50 %"}, {129, 51, 126, "51 %"}, {253, 99, 2, "99 %"},  {254, 100, 1, "100 %"},
-    {255, 100, 0, "100 %"},
+    {0, 0, 255, L"0 %"},     {1, 0, 254, L"0 %"},     {2, 1, 253, L"1 %"},    {3, 1, 252, L"1 %"},
+    {51, 20, 204, L"20 %"},  {52, 20, 203, L"20 %"},  {53, 21, 202, L"21 %"}, {127, 50, 128, L"50 %"},
+    {128, 50, 127, L"50 %"}, {129, 51, 126, L"51 %"}, {253, 99, 2, L"99 %"},  {254, 100, 1, L"100 %"},
+    {255, 100, 0, L"100 %"},
 };
 
 TEST(LevelTest, EdgeLevelsGiveTheirPercentAlphaAndCaption) {
@@ -48,7 +48,7 @@ TEST(LevelTest, ValuesBeyondTheRangeStayExact) {
     EXPECT_EQ(AlphaForLevel(0x1FF), 0);
     EXPECT_EQ(PercentForLevel(510), 200u);
     EXPECT_EQ(PercentForLevel(UINT_MAX), 1684300900u);  // UINT_MAX is 255 * 16843009
-    EXPECT_STREQ(FormatPercentCaption(UINT_MAX).data(), "4294967295 %");
-    EXPECT_STREQ(FormatPercentCaption(10).data(), "10 %");
+    EXPECT_STREQ(FormatPercentCaption(UINT_MAX).data(), L"4294967295 %");
+    EXPECT_STREQ(FormatPercentCaption(10).data(), L"10 %");
 }
 }  // namespace

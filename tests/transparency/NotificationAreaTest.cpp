@@ -18,6 +18,8 @@ constexpr ClassCase kClasses[] = {
     {"Shell_SecondaryTrayWnd", true},
     {"NotifyIconOverflowWindow", true},
     {"TopLevelWindowForOverflowXamlIsland", true},
+    {"Xaml_WindowedPopupClass", true},
+    {"XamlExplorerHostIslandWindow", true},
     // What the user works in, the desktop included, is never part of it.
     {"", false},
     {"Progman", false},
@@ -37,9 +39,11 @@ constexpr ClassCase kClasses[] = {
     {"NotifyIconOverflow", false},
     {"TopLevelWindowForOverflowXamlIsland2", false},
     {"TopLevelWindowForOverflow", false},
+    {"Xaml_WindowedPopup", false},
+    {"XamlExplorerHostIslandWindow2", false},
 };
 
-TEST(NotificationAreaTest, OnlyTheTaskbarsAndTheOverflowWindowsBelongToTheArea) {
+TEST(NotificationAreaTest, OnlyTheTaskbarsTheOverflowWindowsAndTheFlyoutsBelongToTheArea) {
     for (const ClassCase& c : kClasses) {
         EXPECT_EQ(IsNotificationAreaClass(c.name), c.inArea) << '"' << c.name << '"';
     }

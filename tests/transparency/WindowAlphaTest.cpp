@@ -20,29 +20,37 @@ DWORD ExStyle(HWND window) {
     return static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
 }
 
+constexpr COLORREF kKey = RGB(1, 2, 3);
+
 struct AlphaCase {
     const char* name;
     DWORD exStyle;
-    DWORD attributesBefore;  // layered already with these flags, key RGB(1, 2, 3) and alpha 10
+    DWORD attributesBefore;  // layered already with these flags, key kKey and alpha 10
     BYTE alpha;
+    DWORD flagsAfter;
+    COLORREF keyAfter;
 };
 
+// clang-format off
 constexpr AlphaCase kAlphaCases[] = {
-    {"plain window", 0, 0, 204},
-    {"tool window on top that accepts files", WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES, 0, 0},
-    {"layered tool window with a colour key", WS_EX_LAYERED | WS_EX_TOOLWINDOW, LWA_COLORKEY | LWA_ALPHA, 128},
-    {"layered window with only a colour key", WS_EX_LAYERED, LWA_COLORKEY, 60},
-    {"window an earlier level made layered", WS_EX_LAYERED, LWA_ALPHA, 90},
-    {"application window at level 0", WS_EX_APPWINDOW | WS_EX_CONTEXTHELP, 0, 255},
+    {"plain window", 0, 0, 204, LWA_ALPHA, 0},
+    {"tool window on top that accepts files", WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_ACCEPTFILES, 0, 0, LWA_ALPHA, 0},
+    // A skinned window's see-through colour stays see-through.
+    {"layered tool window with a colour key", WS_EX_LAYERED | WS_EX_TOOLWINDOW, LWA_COLORKEY | LWA_ALPHA, 128,
+     LWA_COLORKEY | LWA_ALPHA, kKey},
+    {"layered window with only a colour key", WS_EX_LAYERED, LWA_COLORKEY, 60, LWA_COLORKEY | LWA_ALPHA, kKey},
+    {"window an earlier level made layered", WS_EX_LAYERED, LWA_ALPHA, 90, LWA_ALPHA, 0},
+    {"application window at level 0", WS_EX_APPWINDOW | WS_EX_CONTEXTHELP, 0, 255, LWA_ALPHA, 0},
 };
+// clang-format on
 
-TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
+TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndAnyColourKeyAndSetsTheAlpha) {
     for (const AlphaCase& c : kAlphaCases) {
         SCOPED_TRACE(c.name);
         const UniqueHwnd window = CreateTestWindow(c.name, 40, c.exStyle);
         ASSERT_TRUE(window);
         if (c.attributesBefore) {
-            ASSERT_TRUE(SetLayeredWindowAttributes(window.get(), RGB(1, 2, 3), 10, c.attributesBefore));
+            ASSERT_TRUE(SetLayeredWindowAttributes(window.get(), kKey, 10, c.attributesBefore));
         }
         const DWORD before = ExStyle(window.get());
 
@@ -52,7 +60,8 @@ TEST(SetWindowAlphaTest, AddsLayeredKeepsTheOtherBitsAndSetsOnlyTheAlpha) {
         const LayeredAttributes after = LayeredAttributesOf(window.get());
         ASSERT_TRUE(after.answered);
         EXPECT_EQ(after.alpha, c.alpha);
-        EXPECT_EQ(after.flags, DWORD{LWA_ALPHA}) << "the colour key is dropped";
+        EXPECT_EQ(after.flags, c.flagsAfter);
+        EXPECT_EQ(after.key, c.keyAfter);
     }
 }
 

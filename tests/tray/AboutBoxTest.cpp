@@ -20,13 +20,13 @@ namespace {
 constexpr int kAppTextId = 100;
 constexpr int kOtherTextId = 101;
 
-// What the shell must receive, in Windows-1251 bytes.
+// What the shell must show, in UTF-8 as TextOf reads it.
 std::string ExpectedApp() {
-    return std::string("About...\"Vitrell v1.0\"") + "#" + "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0";  // Программа
+    return "About...\"Vitrell v1.0\"#Программа";
 }
 
 std::string ExpectedCredit() {
-    return std::string("\xC0\xE2\xF2\xEE\xF0: ") + texts::kAuthorName + std::string(25, ' ') + texts::kHomePageHost;
+    return "Автор: " + Utf8(texts::kAuthorName) + std::string(25, ' ') + Utf8(texts::kHomePageHost);
 }
 
 struct SeenAboutBox {
@@ -78,8 +78,8 @@ TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
 }
 
 TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
-    const std::string title = Form1->MHAboutDialog1->AboutTitle.data();
-    EXPECT_EQ(title, "About...\"Vitrell v1.0\"");
+    const std::wstring title = Form1->MHAboutDialog1->AboutTitle.data();
+    EXPECT_EQ(title, L"About...\"Vitrell v1.0\"");
     EXPECT_EQ(title.size(), 22u);
 }
 

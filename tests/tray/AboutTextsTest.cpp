@@ -6,45 +6,45 @@
 #include "tray/AboutTexts.h"
 
 namespace {
-const std::string kAuthorLead = "\xC0\xE2\xF2\xEE\xF0: ";  // "Автор: " in Windows-1251
-const std::string kGap(25, ' ');
+const std::wstring kAuthorLead = L"Автор: ";
+const std::wstring kGap(25, L' ');
 
 struct CreditCase {
-    const char* author;
-    const char* host;
-    std::string expected;
+    const wchar_t* author;
+    const wchar_t* host;
+    std::wstring expected;
 };
 
 TEST(AboutTextsTest, CreditLineHoldsTheAuthorTwentyFiveBlanksAndTheHost) {
     const CreditCase cases[] = {
-        {"\xC8\xE2\xE0\xED", "example.org", kAuthorLead + "\xC8\xE2\xE0\xED" + kGap + "example.org"},
-        {"", "h", kAuthorLead + kGap + "h"},
-        {"A  B", "", kAuthorLead + "A  B" + kGap},
+        {L"Иван", L"example.org", kAuthorLead + L"Иван" + kGap + L"example.org"},
+        {L"", L"h", kAuthorLead + kGap + L"h"},
+        {L"A  B", L"", kAuthorLead + L"A  B" + kGap},
     };
     for (const CreditCase& c : cases) {
-        EXPECT_EQ(std::string(ComposeAboutCredit(c.author, c.host).data()), c.expected);
+        EXPECT_EQ(std::wstring(ComposeAboutCredit(c.author, c.host).data()), c.expected);
     }
 }
 
 TEST(AboutTextsTest, TitleQuotesTheCaptionRightAfterTheFullStops) {
-    EXPECT_EQ(std::string(ComposeAboutTitle("Vitrell v1.0").data()), "About...\"Vitrell v1.0\"");
-    EXPECT_EQ(std::string(ComposeAboutTitle("").data()), "About...\"\"");
+    EXPECT_EQ(std::wstring(ComposeAboutTitle(L"Vitrell v1.0").data()), L"About...\"Vitrell v1.0\"");
+    EXPECT_EQ(std::wstring(ComposeAboutTitle(L"").data()), L"About...\"\"");
 }
 
 TEST(AboutTextsTest, FirstTextForTheShellIsTitleHashProduct) {
-    EXPECT_EQ(std::string(ComposeAboutApp("About...\"X\"", "P").data()), "About...\"X\"#P");
+    EXPECT_EQ(std::wstring(ComposeAboutApp(L"About...\"X\"", L"P").data()), L"About...\"X\"#P");
 }
 
 TEST(AboutTextsTest, AddressIsHttpAndTheHost) {
-    EXPECT_EQ(std::string(ComposeHomePageAddress("vitrell.example").data()), "http://vitrell.example");
+    EXPECT_EQ(std::wstring(ComposeHomePageAddress(L"vitrell.example").data()), L"http://vitrell.example");
 }
 
 TEST(AboutTextsTest, TooLongATextIsCutAndStillEnds) {
-    const std::string longPart(kComposedTextCapacity + 50, 'x');
-    const ComposedText text = JoinText({"ab", longPart, "cd"});
-    const std::string result = text.data();
+    const std::wstring longPart(kComposedTextCapacity + 50, L'x');
+    const ComposedText text = JoinText({L"ab", longPart, L"cd"});
+    const std::wstring result = text.data();
     EXPECT_EQ(result.size(), kComposedTextCapacity - 1);
-    EXPECT_EQ(result.substr(0, 3), "abx");
-    EXPECT_EQ(text.back(), '\0');
+    EXPECT_EQ(result.substr(0, 3), L"abx");
+    EXPECT_EQ(text.back(), L'\0');
 }
 }  // namespace

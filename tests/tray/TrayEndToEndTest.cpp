@@ -97,6 +97,26 @@ TEST_F(TrayEndToEndTest, ReleaseOnTheIconMakesTheWindowWorkedInTranslucent) {
     EXPECT_EQ(WaitForExit(), 0u);
 }
 
+// The taskbar was the window before the one in front, and the release comes
+// with no press (as from the keyboard): the taskbar keeps its look, and so
+// does the window in front.
+TEST_F(TrayEndToEndTest, ReleaseRightAfterTheTaskbarLeavesTheTaskbarUntouched) {
+    ASSERT_TRUE(tray_.TakeForeground());
+    LetTicksRun();
+    const UniqueHwnd a = CreateTestWindow("work", 100);
+    ASSERT_TRUE(Activate(a.get()));
+    LetTicksRun();
+
+    tray_.Notify(WM_LBUTTONUP);
+    LetTicksRun();
+
+    EXPECT_EQ(LayeredAlpha(tray_.Handle()), std::nullopt) << "the taskbar was changed";
+    EXPECT_EQ(LayeredAlpha(a.get()), std::nullopt);
+
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(), 0u);
+}
+
 TEST_F(TrayEndToEndTest, ExitFromTheMenuRemovesTheIconAndEndsWithZero) {
     RECT before{}, during{};
     GetWindowRect(main_, &before);
@@ -137,7 +157,25 @@ TEST_F(TrayEndToEndTest, CloseWhileTheMenuIsOpenEndsWithZeroOnceTheMenuHasClosed
     EXPECT_EQ(FileBytes(WindowsDirectory() + "\\Vitrell.ini"), "123\r\n");
 }
 
+// Started before the shell is ready, as from the Startup folder: the icon
+// that was refused at first still comes.
+TEST(TrayRetryEndToEndTest, IconRefusedAtStartComesOnceTheShellTakesIt) {
+    ShellTrayDouble tray;
+    tray.RefuseAdds(1);
+    ChildProcess vitrell;
+    ASSERT_TRUE(vitrell.Start(VitrellExe()));
+    ASSERT_TRUE(PumpUntil([&tray] { return tray.Count(NIM_ADD) == 2 && tray.Calls().back().taken; }, 20s));
+    EXPECT_EQ(tray.Calls().back().tip, "Vitrell v1.0");
+
+    const HWND main = vitrell.FindWindow("VitrellForm", 5s);
+    ASSERT_NE(main, nullptr);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    PumpUntil([&vitrell] { return WaitForSingleObject(vitrell.Handle(), 0) == WAIT_OBJECT_0; }, 10s);
+    EXPECT_EQ(vitrell.Wait(std::chrono::milliseconds(0)), 0u);
+}
+
 TEST_F(TrayEndToEndTest, RestartedShellGetsTheIconAgain) {
+    tray_.Restart();
     PostMessageA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) == 2; }, 5s));
     const TrayCall& again = *tray_.Registration();

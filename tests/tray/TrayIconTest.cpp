@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -136,6 +137,72 @@ INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
                                                       {"Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow",
                                                        "TopLevelWindowForOverflowXamlIsland"}}),
                          [](const testing::TestParamInfo<OverflowPath>& info) { return info.param.name; });
+
+// What each tick of the tracker reads, fed through the seam, and where the
+// release then lands: on the window before the shell's, never on the shell,
+// and never on nothing because a tick read no foreground window.
+enum class Seen { kWorkedIn, kNone, kOwnWindow, kDesktop, kTaskbar, kOverflow11, kPopup11, kFlyout11 };
+
+struct ReleaseCase {
+    const char* name;
+    std::vector<Seen> ticks;
+    std::optional<Seen> target;  // nothing: no window changes
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+HWND fedForeground = nullptr;
+
+HWND WINAPI FedForeground() {
+    return fedForeground;
+}
+
+class ReleaseTargetTest : public TrayTest, public testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseTargetTest, HitsTheWindowBeforeTheShellAndNeverTheShell) {
+    StopWatchTimer();
+    Form1->LevelTrackBar->SetPosition(100);
+    const UniqueHwnd workedIn = CreateTestWindow("work", 100);
+    const ShellWindowStandIn desktop("Progman");
+    const ShellWindowStandIn overflow("TopLevelWindowForOverflowXamlIsland");
+    const ShellWindowStandIn popup("Xaml_WindowedPopupClass");
+    const ShellWindowStandIn flyout("XamlExplorerHostIslandWindow");
+    const HWND windows[] = {workedIn.get(),  nullptr,           Main(),         desktop.Handle(),
+                            tray_->Handle(), overflow.Handle(), popup.Handle(), flyout.Handle()};
+    QueryForeground = &FedForeground;
+    for (Seen seen : GetParam().ticks) {
+        fedForeground = windows[static_cast<int>(seen)];
+        Form1->WatchTimerTick(nullptr);
+    }
+
+    tray_->Notify(WM_LBUTTONUP);
+
+    for (Seen role : {Seen::kWorkedIn, Seen::kOwnWindow, Seen::kDesktop, Seen::kTaskbar, Seen::kOverflow11,
+                      Seen::kPopup11, Seen::kFlyout11}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        const std::optional<int> expected = role == GetParam().target ? std::optional<int>(255 - 100) : std::nullopt;
+        EXPECT_EQ(LayeredAlpha(windows[static_cast<int>(role)]), expected);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Paths, ReleaseTargetTest, testing::Values(
+    ReleaseCase{"NoForegroundBeforeTheTaskbar", {Seen::kWorkedIn, Seen::kNone, Seen::kTaskbar}, Seen::kWorkedIn},
+    ReleaseCase{"NoForegroundInsideTheArea",
+                {Seen::kWorkedIn, Seen::kTaskbar, Seen::kNone, Seen::kOverflow11}, Seen::kWorkedIn},
+    ReleaseCase{"FlyoutBeforeTheOverflow",
+                {Seen::kWorkedIn, Seen::kTaskbar, Seen::kPopup11, Seen::kOverflow11}, Seen::kWorkedIn},
+    ReleaseCase{"ShellFlyout", {Seen::kWorkedIn, Seen::kTaskbar, Seen::kFlyout11}, Seen::kWorkedIn},
+    // A release with no press before it, as from the keyboard: the window
+    // before is the shell's, which keeps its look.
+    ReleaseCase{"ReleaseRightAfterTheTaskbar", {Seen::kTaskbar, Seen::kWorkedIn}, std::nullopt},
+    ReleaseCase{"ReleaseRightAfterAFlyout", {Seen::kPopup11, Seen::kWorkedIn}, std::nullopt},
+    ReleaseCase{"OwnWindow", {Seen::kOwnWindow, Seen::kTaskbar}, Seen::kOwnWindow},
+    ReleaseCase{"Desktop", {Seen::kDesktop, Seen::kTaskbar}, Seen::kDesktop}),
+    [](const testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
+// clang-format on
 
 // A window that draws itself with per-pixel alpha keeps drawing after the
 // click, with its style as it was.
@@ -298,7 +365,7 @@ TEST_F(TrayIconTest, DestructionRemovesAnIconStillRegistered) {
 
 TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
     AppTerminated = true;
-    Form1->TrayIcon1->SetTooltip("another tooltip");
+    Form1->TrayIcon1->SetTooltip(L"another tooltip");
     ASSERT_EQ(tray_->Calls().size(), 3u);
     EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(tray_->Calls().back().flags, 0u);
@@ -306,26 +373,114 @@ TEST_F(TrayIconTest, OnceTheProgramIsEndingEveryUpdateIsARemoval) {
 
 TEST(TrayIconWithoutImageTest, IsNeverRegistered) {
     ShellTrayDouble tray;
-    MainWindow window("no icon", nullptr, 322, 176);
+    MainWindow window(L"no icon", nullptr, 322, 176);
     TrayIcon icon(window, nullptr);
-    icon.SetTooltip("tooltip");
+    icon.SetTooltip(L"tooltip");
     SendMessageA(window.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     SendMessageA(window.Handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(tray.Calls().empty());
 }
 
+// An icon built with a short retry interval under a window of its own, with
+// a stand-in for the shell that refuses it at first.
+class AddRetryTest : public testing::Test {
+protected:
+    static constexpr UINT kInterval = 20;
+
+    void Start() {
+        icon_ =
+            std::make_unique<TrayIcon>(window_, LoadIconA(GetModuleHandleA(nullptr), "ZFORM1_TRAYICON1"), kInterval);
+        icon_->SetTooltip(L"Vitrell v1.0");
+    }
+    bool Taken() const { return !tray_.Calls().empty() && tray_.Calls().back().taken; }
+    // Whether no call reaches the shell for a while, many intervals long.
+    bool Quiet() {
+        const std::size_t before = tray_.Calls().size();
+        LetFocusEventsArrive();
+        return tray_.Calls().size() == before;
+    }
+
+    ShellTrayDouble tray_;
+    MainWindow window_{L"retry", nullptr, 322, 176};
+    std::unique_ptr<TrayIcon> icon_;
+};
+
+struct RefusalCase {
+    const char* name;
+    int refusals;
+    bool keepingTheIcon;  // the shell took it after its time-out, and refuses a second add
+};
+
+class RefusedAddTest : public AddRetryTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedAddTest, IsTriedAgainUntilTheShellHoldsTheIconThenModifiesGoAsBefore) {
+    tray_.RefuseAdds(GetParam().refusals, GetParam().keepingTheIcon);
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return Taken(); })) << "the icon never came";
+    EXPECT_EQ(tray_.Calls().back().tip, "Vitrell v1.0") << "the tooltip comes with the icon";
+    EXPECT_TRUE(Quiet()) << "the retry goes on once the shell holds the icon";
+
+    icon_->SetTooltip(L"another tooltip");
+    EXPECT_EQ(tray_.Calls().back().command, static_cast<DWORD>(NIM_MODIFY));
+    EXPECT_EQ(tray_.Calls().back().tip, "another tooltip");
+    EXPECT_TRUE(tray_.Calls().back().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, RefusedAddTest,
+                         testing::Values(RefusalCase{"NotReadyTwice", 2, false},
+                                         RefusalCase{"TookItAfterItsTimeOut", 1, true}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(AddRetryTest, NewShellThatRefusesTheIconGetsItAgainLater) {
+    Start();
+    ASSERT_TRUE(Taken());
+    tray_.Restart();
+    tray_.RefuseAdds(1);
+    const std::size_t before = tray_.Calls().size();
+    SendMessageA(window_.Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_EQ(tray_.Calls().size(), before + 1) << "offered at once";
+    EXPECT_TRUE(PumpUntil([this] { return Taken(); }));
+}
+
+enum class RetryEnd { Close, Destruction, ProgramEnding };
+
+class RetryEndTest : public AddRetryTest, public testing::WithParamInterface<RetryEnd> {};
+
+TEST_P(RetryEndTest, NoRetryRunsOnceTheIconIsRemoved) {
+    tray_.RefuseAdds(1000);
+    Start();
+    ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) >= 3; })) << "no retry";
+    switch (GetParam()) {
+    case RetryEnd::Close: SendMessageA(window_.Handle(), WM_CLOSE, 0, 0); break;
+    case RetryEnd::Destruction: icon_.reset(); break;
+    case RetryEnd::ProgramEnding: AppTerminated = true; break;
+    }
+    EXPECT_TRUE(Quiet()) << "the shell is still asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RetryEndTest,
+                         testing::Values(RetryEnd::Close, RetryEnd::Destruction, RetryEnd::ProgramEnding),
+                         [](const testing::TestParamInfo<RetryEnd>& info) {
+                             switch (info.param) {
+                             case RetryEnd::Close: return "Close";
+                             case RetryEnd::Destruction: return "Destruction";
+                             default: return "ProgramEnding";
+                             }
+                         });
+
 TEST_F(TrayIconTest, TooltipIsCutAtSixtyThreeCharacters) {
-    const std::string longTip(80, 'x');
+    const std::wstring longTip = L"Ж" + std::wstring(79, L'x');
     Form1->TrayIcon1->SetTooltip(longTip.c_str());
     EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_MODIFY));
-    EXPECT_EQ(tray_->Calls().back().tip, longTip.substr(0, 63));
+    EXPECT_EQ(tray_->Calls().back().tip, Utf8(longTip.substr(0, 63)));
 }
 
 TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-    Form1->TrayIcon1->SetTooltip("current tooltip");
+    Form1->TrayIcon1->SetTooltip(L"current tooltip");
     const std::size_t before = tray_->Calls().size();
 
+    tray_->Restart();
     PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);
     ASSERT_TRUE(PumpUntil([&] { return tray_->Calls().size() > before; }));
 
@@ -339,24 +494,6 @@ TEST_F(TrayIconTest, RestartedShellGetsTheIconAgainWithTheCurrentTooltip) {
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
     EXPECT_TRUE(LayeredAlpha(a.get()).has_value());
-}
-
-// The shell refused the first registration: the icon still counts as shown,
-// and the shell's TaskbarCreated, once it is ready, brings it.
-TEST_F(TrayIconTest, IconTheShellRefusedIsAddedWhenTheShellIsReady) {
-    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
-    Form1->TrayIcon1->SetActive(false);
-    tray_->Refusing = true;
-    Form1->TrayIcon1->SetActive(true);
-    ASSERT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_ADD));
-    tray_->Refusing = false;
-    const std::size_t before = tray_->Calls().size();
-
-    PostMessageA(HWND_BROADCAST, taskbarCreated, 0, 0);
-    ASSERT_TRUE(PumpUntil([&] { return tray_->Calls().size() > before; }));
-
-    ASSERT_EQ(tray_->Calls().size(), before + 1);
-    EXPECT_EQ(tray_->Calls().back().command, static_cast<DWORD>(NIM_ADD));
 }
 
 TEST_F(TrayIconTest, RestartedShellGetsNoIconAfterTheClose) {
@@ -463,6 +600,7 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
 
     // With or without a filter, the icon is there and comes back.
     EXPECT_EQ(tray_->Count(NIM_ADD), 1);
+    tray_->Restart();
     SendMessageA(Main(), taskbarCreated, 0, 0);
     EXPECT_EQ(tray_->Count(NIM_ADD), 2);
 }

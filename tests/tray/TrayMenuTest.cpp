@@ -12,6 +12,7 @@
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
+#include "transparency/WindowAlpha.h"
 #include "window/Controls.h"
 #include "window/Menu.h"
 
@@ -23,33 +24,30 @@ constexpr wchar_t kExitKey = L'\x0412';     // В
 using TrayMenuTest = TrayTest;
 
 struct ItemCase {
-    const char* caption;  // Windows-1251 bytes; null for a separator
+    const wchar_t* caption;  // null for a separator
     bool isDefault;
 };
 
 TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
     const ItemCase items[] = {
-        {"&\xCE\xEF\xF6\xE8\xE8", true},  // &Опции
-        {nullptr, false},
-        {"&About...", false},
-        {nullptr, false},
-        {"&\xC2\xFB\xF5\xEE\xE4", false},  // &Выход
+        {L"&Опции", true}, {nullptr, false}, {L"&About...", false}, {nullptr, false}, {L"&Выход", false},
     };
     const HMENU menu = Form1->TrayMenu->Handle();
     ASSERT_EQ(GetMenuItemCount(menu), 5);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        char text[64] = {};
-        MENUITEMINFOA info{};
+        // Read wide: the same answer under every code page.
+        wchar_t text[64] = {};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
         info.dwTypeData = text;
-        info.cch = sizeof text;
-        ASSERT_TRUE(GetMenuItemInfoA(menu, i, TRUE, &info));
+        info.cch = 64;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, i, TRUE, &info));
         EXPECT_EQ(info.wID, 4096u + i);
         EXPECT_EQ((info.fState & MFS_DEFAULT) != 0, items[i].isDefault);
         if (items[i].caption) {
-            EXPECT_EQ(Escaped(text), Escaped(items[i].caption));
+            EXPECT_EQ(Escaped(Utf8(text)), Escaped(Utf8(items[i].caption)));
             EXPECT_FALSE(info.fType & MFT_SEPARATOR);
         } else {
             EXPECT_TRUE(info.fType & MFT_SEPARATOR);
@@ -58,15 +56,22 @@ TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
     }
 }
 
+DWORD ExStyle(HWND window) {
+    return static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+}
+
 TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesBack) {
     const RECT before = MainRect();
+    const DWORD styleBefore = ExStyle(Main());
     SetCursorPos(300, 200);
     RECT during{}, menu{};
     bool visibleDuring = false;
     HWND foregroundDuring = nullptr;
+    DWORD styleDuring = 0;
 
     ASSERT_TRUE(RightClickWithMenu([&] {
         during = MainRect();
+        styleDuring = ExStyle(Main());
         GetWindowRect(OpenMenuWindow(), &menu);
         visibleDuring = IsWindowVisible(Main()) != FALSE;
         foregroundDuring = GetForegroundWindow();
@@ -81,9 +86,22 @@ TEST_F(TrayMenuTest, HiddenWindowStandsBelowTheScreenWhileTheMenuIsOpenThenGoesB
     EXPECT_EQ(foregroundDuring, Main()) << "without the foreground the menu stays open at a click elsewhere";
     EXPECT_EQ(menu.left, 300) << "the menu's top-left corner stands at the cursor";
     EXPECT_EQ(menu.top, 200);
+    EXPECT_EQ(styleDuring, styleBefore | WS_EX_TOOLWINDOW) << "a taskbar button while the menu is open";
 
     EXPECT_FALSE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
+    EXPECT_EQ(ExStyle(Main()), styleBefore);
+}
+
+// A release on the icon while the menu is open can make the window itself
+// layered: the menu puts back only the bit it set.
+TEST_F(TrayMenuTest, WindowMadeLayeredWhileTheMenuIsOpenStaysLayered) {
+    ASSERT_TRUE(RightClickWithMenu([this] {
+        SetWindowAlpha(100, Main());
+        return DismissMenu();
+    }));
+    EXPECT_EQ(LayeredAlpha(Main()), 100);
+    EXPECT_EQ(ExStyle(Main()) & WS_EX_TOOLWINDOW, 0u);
 }
 
 // Counts the WM_NULLs posted to a window while no menu of this thread is
@@ -232,11 +250,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, MenuDismissalTest, testing::Values(Dismissal::Esc
                              return info.param == Dismissal::Escape ? "Escape" : "ClickElsewhere";
                          });
 
-TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlace) {
+TEST_F(TrayMenuTest, OptionsShowsTheHiddenWindowAtItsOldPlaceWithItsTaskbarButton) {
     const RECT before = MainRect();
     ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(kOptionsKey); }));
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);
+    // An unowned window that is no tool window has a button.
+    EXPECT_EQ(GetWindow(Main(), GW_OWNER), nullptr);
+    EXPECT_EQ(ExStyle(Main()) & WS_EX_TOOLWINDOW, 0u);
 }
 
 TEST_F(TrayMenuTest, ExitClosesAfterTheMenuHasPutTheWindowBack) {
@@ -264,13 +285,16 @@ TEST_F(TrayMenuTest, VisibleWindowComesToTheFrontAndStaysWhereItIs) {
 
     RECT during{};
     HWND foregroundDuring = nullptr;
+    DWORD styleDuring = 0;
     ASSERT_TRUE(RightClickWithMenu([&] {
         during = MainRect();
         foregroundDuring = GetForegroundWindow();
+        styleDuring = ExStyle(Main());
         return ChooseMenuItem(kOptionsKey);
     }));
 
     EXPECT_EQ(foregroundDuring, Main());
+    EXPECT_EQ(styleDuring & WS_EX_TOOLWINDOW, 0u) << "a shown window keeps its button";
     EXPECT_EQ(during, before);
     EXPECT_TRUE(IsWindowVisible(Main()));
     EXPECT_EQ(MainRect(), before);

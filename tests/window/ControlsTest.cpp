@@ -9,8 +9,8 @@
 
 namespace {
 TEST(GroupBoxAlignmentTest, FollowsTheParentsClientWidth) {
-    MainWindow window("alignment test", nullptr, 322, 176);
-    GroupBox& group = window.CreateChild<GroupBox>("group");
+    MainWindow window(L"alignment test", nullptr, 322, 176);
+    GroupBox& group = window.CreateChild<GroupBox>(L"group");
     group.AlignTop(2, 103);
 
     SetWindowPos(window.Handle(), nullptr, 0, 0, 400, 176, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -40,7 +40,7 @@ struct CloseRecorder {
 };
 
 TEST(CloseTest, CloseEventRunsOnceAndEveryRequestPostsQuit) {
-    MainWindow window("close test", nullptr, 322, 176);
+    MainWindow window(L"close test", nullptr, 322, 176);
     CloseRecorder recorder;
     BindEvent<&CloseRecorder::OnClose>(window.OnClose, &recorder);
 
@@ -57,7 +57,7 @@ TEST(CloseTest, CloseEventRunsOnceAndEveryRequestPostsQuit) {
 }
 
 TEST(CloseTest, RefusedCloseStaysBoundAndPostsNoQuit) {
-    MainWindow window("close test", nullptr, 322, 176);
+    MainWindow window(L"close test", nullptr, 322, 176);
     CloseRecorder recorder;
     recorder.refuse = true;
     BindEvent<&CloseRecorder::OnClose>(window.OnClose, &recorder);
@@ -86,7 +86,7 @@ public:
 
 TEST(MessageLoopTest, DispatchesWhatFollowsTheQuitThenFreesTheWindow) {
     MarkerWatcher watcher;  // outlives the window, which shows it its last messages
-    auto form = std::make_unique<MainWindow>("loop test", nullptr, 322, 176);
+    auto form = std::make_unique<MainWindow>(L"loop test", nullptr, 322, 176);
     MainWindow* window = form.get();
     const HWND handle = form->Handle();
     form->AddWatcher(watcher);
@@ -133,16 +133,16 @@ LRESULT CALLBACK RecordDestruction(int code, WPARAM wParam, LPARAM lParam) {
 
 TEST(DestructionTest, RegisteredObjectsThenChildrenThenMenusThenTheWindow) {
     g_log.clear();
-    auto form = std::make_unique<MainWindow>("main", nullptr, 322, 176);
+    auto form = std::make_unique<MainWindow>(L"main", nullptr, 322, 176);
     const HWND main = form->Handle();
     g_main = main;
     g_menuBar = form->CreateMenu().Handle();
     const HMENU popup = form->CreateMenu().Handle();
     form->Register(std::make_unique<RecordingComponent>("first registered"));
     form->Register(std::make_unique<RecordingComponent>("second registered"));
-    Label& outer = form->CreateChild<Label>("first child", 0, Placement{0, 0, 10, 10});
-    outer.CreateChild<Label>("grandchild", 0, Placement{0, 0, 5, 5});
-    form->CreateChild<Label>("second child", 0, Placement{20, 0, 10, 10});
+    Label& outer = form->CreateChild<Label>(L"first child", 0, Placement{0, 0, 10, 10});
+    outer.CreateChild<Label>(L"grandchild", 0, Placement{0, 0, 5, 5});
+    form->CreateChild<Label>(L"second child", 0, Placement{20, 0, 10, 10});
     ASSERT_EQ(GetMenu(main), g_menuBar);
 
     UniqueHook hook(SetWindowsHookExA(WH_CBT, &RecordDestruction, nullptr, GetCurrentThreadId()));
@@ -167,9 +167,9 @@ TEST(CapacityDeathTest, OneChildTooManyStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            MainWindow window("capacity", nullptr, 322, 176);
+            MainWindow window(L"capacity", nullptr, 322, 176);
             for (int i = 0; i <= Window::kMaxChildren; ++i) {
-                window.CreateChild<Label>("", 0, Placement{0, 0, 10, 10});
+                window.CreateChild<Label>(L"", 0, Placement{0, 0, 10, 10});
             }
         },
         "");

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Copies a UTF-8 C++ source, writing the non-ASCII characters of its string
-and character literals as Windows-1251 bytes in octal escapes.
+"""Copies a UTF-8 C++ source, writing the non-ASCII characters of its wide
+literals (L"..." and L'...') as universal character names, \\uXXXX.
 
-The ANSI API takes the texts in the ANSI code page, and no compiler option
-for the execution character set works with every compiler. An octal escape
-has at most three digits, so it never takes in the character after it, as a
-hex escape would. Comments are copied as they are.
+The texts reach the wide (W) functions as UTF-16. A universal character name
+gives the same UTF-16 code units from every compiler, however it reads the
+source file; it also never takes in the character after it, as a hex escape
+would. Only a wide literal may carry such a character: a plain, u8, u or U
+literal would reach Windows in some other encoding, and a raw one takes no
+escapes. Comments are copied as they are.
 
-Usage: windows1251.py SOURCE OUTPUT
+Usage: utf16.py SOURCE OUTPUT
 """
 import sys
 
@@ -16,22 +18,20 @@ class EncodingError(Exception):
     pass
 
 
+def universal_name(ch):
+    code = ord(ch)
+    return f"\\u{code:04X}" if code <= 0xFFFF else f"\\U{code:08X}"
+
+
 def escape_literal(text, line, prefix):
     if text.isascii():
         return text
-    if prefix:
-        raise EncodingError(f"line {line}: only a plain literal can carry Windows-1251 bytes, not {prefix}\"...\"")
-    out = []
-    for ch in text:
-        if ch.isascii():
-            out.append(ch)
-            continue
-        try:
-            data = ch.encode("cp1251")
-        except UnicodeEncodeError:
-            raise EncodingError(f"line {line}: {ch!r} (U+{ord(ch):04X}) has no Windows-1251 byte") from None
-        out.extend(f"\\{byte:03o}" for byte in data)
-    return "".join(out)
+    if prefix != "L":
+        kind = f"{prefix}\"...\"" if prefix else "a plain literal"
+        raise EncodingError(f"line {line}: only a wide literal, L\"...\", can carry {text!r}, not {kind}")
+    if text[0] == "'" and any(ord(ch) > 0xFFFF for ch in text):
+        raise EncodingError(f"line {line}: L{text} needs two UTF-16 code units, more than one wchar_t holds")
+    return "".join(ch if ch.isascii() else universal_name(ch) for ch in text)
 
 
 def convert(source):
@@ -82,10 +82,12 @@ def main(argv):
     if len(argv) != 3:
         sys.exit(__doc__.strip().splitlines()[-1])
     source_path, output_path = argv[1], argv[2]
-    with open(source_path, encoding="utf-8", newline="") as f:
-        source = f.read()
     try:
+        with open(source_path, encoding="utf-8", newline="") as f:
+            source = f.read()
         converted = convert(source)
+    except UnicodeDecodeError as e:
+        sys.exit(f"{source_path}: byte {e.start} is not UTF-8")
     except EncodingError as e:
         sys.exit(f"{source_path}: {e}")
     with open(output_path, "w", encoding="utf-8", newline="") as f:
