@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "base/Decimal.h"
 #include "base/Texts.h"
 #include "settings/LevelText.h"
 #include "window/Handles.h"
@@ -12,18 +11,14 @@ namespace {
 // The seams start at a function of the program's own: clang reads an imported
 // function's address from the import table at run time, and nothing runs
 // initializers before the entry point (constinit keeps it so).
-BOOL WINAPI Move(LPCWSTR from, LPCWSTR to, DWORD flags) {
-    return MoveFileExW(from, to, flags);
-}
 VOID WINAPI Pause(DWORD milliseconds) {
     Sleep(milliseconds);
 }
-bool GoAhead(std::uint32_t) {
-    return true;
+BOOL WINAPI GoAhead(DWORD) {
+    return TRUE;
 }
 }  // namespace
 
-constinit FileMove MoveSettingsFile = &Move;
 constinit RetryPause PauseBeforeRetry = &Pause;
 constinit StepWatch WatchFileStep = &GoAhead;
 
@@ -85,48 +80,35 @@ UniqueFile OpenSettingsFile(const wchar_t* path, DWORD access, DWORD creation, s
     return UniqueFile(file);
 }
 
-struct WriteSteps {
-    std::uint32_t open, write, cut, flush, close;
-};
-constexpr WriteSteps kTemporarySteps{file_check::kOpenTemporary, file_check::kWriteTemporary, file_check::kCutTemporary,
-                                     file_check::kFlushTemporary, file_check::kCloseTemporary};
-constexpr WriteSteps kInPlaceSteps{file_check::kOpenInPlace, file_check::kWriteInPlace, file_check::kCutInPlace,
-                                   file_check::kFlushInPlace, file_check::kCloseInPlace};
-
 // Opens the file for writing, writes the line over its first bytes, cuts it
 // after them, flushes and closes it. A failed step leaves the file as that
 // step left it, its first line a whole level throughout.
-FileResult WriteLine(const wchar_t* path, DWORD creation, const LevelLine& line, std::uint32_t operation,
-                     const WriteSteps& steps) {
-    UniqueFile file = OpenSettingsFile(path, GENERIC_WRITE, creation, operation + steps.open);
-    if (!file) return FailedAt(operation + steps.open);
+FileResult WriteLine(const wchar_t* path, DWORD creation, const LevelLine& line, std::uint32_t operation) {
+    using namespace file_check;
+    UniqueFile file = OpenSettingsFile(path, GENERIC_WRITE, creation, operation + kOpenInPlace);
+    if (!file) return FailedAt(operation + kOpenInPlace);
 
     FileResult result;
     DWORD written = 0;
-    if (!WatchFileStep(operation + steps.write) ||
+    if (!WatchFileStep(operation + kWriteInPlace) ||
         !WriteFile(file.get(), line.bytes.data(), static_cast<DWORD>(line.size), &written, nullptr)) {
-        result = FailedAt(operation + steps.write);
+        result = FailedAt(operation + kWriteInPlace);
     } else if (written != line.size) {
-        result = {ERROR_DISK_FULL, operation + steps.write};
-    } else if (!WatchFileStep(operation + steps.cut) || !SetEndOfFile(file.get())) {
-        result = FailedAt(operation + steps.cut);
-    } else if (!WatchFileStep(operation + steps.flush) || !FlushFileBuffers(file.get())) {
-        result = FailedAt(operation + steps.flush);
+        result = {ERROR_DISK_FULL, operation + kWriteInPlace};
+    } else if (!WatchFileStep(operation + kCutInPlace) || !SetEndOfFile(file.get())) {
+        result = FailedAt(operation + kCutInPlace);
+    } else if (!WatchFileStep(operation + kFlushInPlace) || !FlushFileBuffers(file.get())) {
+        result = FailedAt(operation + kFlushInPlace);
     }
-    if ((!WatchFileStep(operation + steps.close) || !CloseHandle(file.release())) && !result.Failed()) {
-        result = FailedAt(operation + steps.close);
+    if ((!WatchFileStep(operation + kCloseInPlace) || !CloseHandle(file.release())) && !result.Failed()) {
+        result = FailedAt(operation + kCloseInPlace);
     }
     return result;
 }
 
-// The temporary file may be open elsewhere for a moment (a scanner looking
-// at a new file); on Windows that refuses the rename with either code.
-FileResult PutInPlace(const wchar_t* temporary, const wchar_t* path, std::uint32_t operation) {
-    if (TryWhileRefused([&] { return MoveSettingsFile(temporary, path, MOVEFILE_WRITE_THROUGH) != FALSE; },
-                        ERROR_ACCESS_DENIED)) {
-        return {};
-    }
-    return FailedAt(operation + file_check::kReplace);
+// `path`, then the separator, `middle` and the temporary file's suffix.
+PathText BesideFile(const wchar_t* path, std::wstring_view middle) {
+    return PathText({path, kProcessIdSeparator, middle, texts::kTemporaryFileSuffix});
 }
 
 // A process that cannot be opened for another reason (another user's) is
@@ -142,7 +124,7 @@ bool ProcessRuns(DWORD processId) {
 // A running copy's is kept, and so is one whose id another program has
 // taken since: it goes at a later save.
 void RemoveStaleTemporaryFiles(const wchar_t* path) {
-    const PathText pattern({path, kProcessIdSeparator, L"*", texts::kTemporaryFileSuffix});
+    const PathText pattern = BesideFile(path, L"*");
     WIN32_FIND_DATAW found;
     const UniqueSearch search(FindFirstFileW(pattern.Text(), &found));
     if (!search) return;
@@ -200,35 +182,33 @@ bool SettingsFileExists(const wchar_t* path) {
 }
 
 PathText TemporaryFilePath(const wchar_t* path, DWORD processId) {
-    const DecimalDigits digits = ToDecimal(processId);
-    std::array<wchar_t, digits.digits.size()> wide{};
-    CopyText(digits.View(), wide.data());
-    return PathText({path, kProcessIdSeparator, {wide.data(), digits.size}, texts::kTemporaryFileSuffix});
+    std::array<wchar_t, 10> digits;  // enough for any 32-bit value
+    std::size_t first = digits.size();
+    do {
+        digits[--first] = static_cast<wchar_t>(L'0' + processId % 10);
+        processId /= 10;
+    } while (processId != 0);
+    return BesideFile(path, {digits.data() + first, digits.size() - first});
 }
 
 FileResult WriteLevelFile(const wchar_t* path, unsigned level, std::uint32_t operation) {
     using namespace file_check;
     RemoveStaleTemporaryFiles(path);
     const bool writingDefault = operation == kWritingDefault;
-    const LevelLine line = FormatLevelLine(level);
     const DWORD attributes = GetFileAttributesW(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const PathText temporary = TemporaryFilePath(path);
-        // Made new: whatever stood under that name before stays as it was.
-        FileResult result = WriteLine(temporary.Text(), CREATE_NEW, line, operation, kTemporarySteps);
-        const bool madeTemporary = result.check != operation + kOpenTemporary;
-        // Only complete, flushed content takes the file's name.
-        if (!result.Failed()) result = PutInPlace(temporary.Text(), path, operation);
-        if (result.Failed() && madeTemporary) DeleteFileW(temporary.Text());
-        if (result.check != operation + kOpenTemporary && result.check != operation + kReplace) return result;
-    } else if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
+    if (!missing && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        // Made by another copy since the existence test, with the same default.
+        if (writingDefault) return {};
         // Windows refuses to open it for writing; Wine lets its owner do so.
-        return {ERROR_ACCESS_DENIED, operation + kOpenInPlace};
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return {ERROR_ACCESS_DENIED, operation + kOpenInPlace};
     }
-    // A file that stands there now was made by another copy since the
-    // existence test, with the same default.
-    if (writingDefault && SettingsFileExists(path)) return {};
-    return WriteLine(path, OPEN_ALWAYS, line, operation, kInPlaceSteps);
+    // The default is made new, so that it never takes the place of a file
+    // that another copy makes at the same moment.
+    const FileResult result =
+        WriteLine(path, writingDefault && missing ? CREATE_NEW : OPEN_ALWAYS, FormatLevelLine(level), operation);
+    if (writingDefault && result.code == ERROR_FILE_EXISTS && result.check == operation + kOpenInPlace) return {};
+    return result;
 }
 
 FileResult WriteDefaultSettings(const wchar_t* path) {

@@ -19,21 +19,12 @@ inline constexpr std::uint32_t kCloseAfterReading = 0x0203;
 // Writing the file, for the default or to save the level; plus one step.
 inline constexpr std::uint32_t kWritingDefault = 0x0300;
 inline constexpr std::uint32_t kSaving = 0x0400;
-// The temporary file, used only where there is no file yet. When it cannot
-// be made or cannot take the file's place, the file is written in place
-// instead, so those two steps are never reported.
-inline constexpr std::uint32_t kOpenTemporary = 1;
-inline constexpr std::uint32_t kWriteTemporary = 2;
-inline constexpr std::uint32_t kFlushTemporary = 3;
-inline constexpr std::uint32_t kCloseTemporary = 4;
-inline constexpr std::uint32_t kReplace = 5;
-// The write in place: over the old bytes, then the file is cut after them.
+// The write: over the old bytes, then the file is cut after them.
 inline constexpr std::uint32_t kOpenInPlace = 6;
 inline constexpr std::uint32_t kWriteInPlace = 7;
 inline constexpr std::uint32_t kFlushInPlace = 8;
 inline constexpr std::uint32_t kCloseInPlace = 9;
 inline constexpr std::uint32_t kCutInPlace = 10;
-inline constexpr std::uint32_t kCutTemporary = 11;
 }  // namespace file_check
 
 // 0, or the system's error code and the check that saw it.
@@ -78,36 +69,32 @@ SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query = &GetWi
 // Whether the file exists; a directory of that name counts as missing.
 bool SettingsFileExists(const wchar_t* path);
 
-// MoveFileExW's and Sleep's shapes: where the write puts the temporary file
-// in the file's place and where it waits before trying again. Tests replace
-// them.
-using FileMove = BOOL(WINAPI*)(LPCWSTR from, LPCWSTR to, DWORD flags);
+// Sleep's shape: where a refused step waits before it is tried again. Tests
+// replace it.
 using RetryPause = VOID(WINAPI*)(DWORD milliseconds);
-extern FileMove MoveSettingsFile;
 extern RetryPause PauseBeforeRetry;
 
 // Asked before every step (file_check) whether to take it: a test looks at
 // the file there, as a process ended at that moment would leave it, or
 // makes the step fail by answering false with a last error.
-using StepWatch = bool (*)(std::uint32_t check);
+using StepWatch = BOOL(WINAPI*)(DWORD check);
 extern StepWatch WatchFileStep;
 
-// This process's own temporary file beside `path`: copies of the program
-// that write at the same moment never meet there.
+// The temporary file that a copy of an earlier version, with that process
+// id, wrote beside `path` before it put it in the file's place.
 PathText TemporaryFilePath(const wchar_t* path, DWORD processId = GetCurrentProcessId());
 
-// Writes `level` as the whole content of the file. A file that exists is
-// written in place, so that it stays the same file with its attributes,
-// security and links: the new line goes over the old bytes and only then is
-// the file cut after it, so that its first line is at every moment a whole
-// level, the old or the new, and no space is given up before the new bytes
-// hold it. A read-only file is refused, as Windows refuses to open it for
-// writing. A missing file is made as a flushed temporary file that is then
-// renamed to the file's name, or in place when that cannot be done.
-// Another program, or other copies saving at the same moment, may hold the
-// file for a while, so a refused open or rename is tried again for about
+// Writes `level` as the whole content of the file, in place, so that it
+// stays the same file with its attributes, security and links: the new line
+// goes over the old bytes and only then is the file cut after it, so that
+// its first line is at every moment a whole level, the old or the new, and
+// no space is given up before the new bytes hold it. A missing file is made
+// (a process ended before its first write leaves it empty, which reads as
+// the default). A read-only file is refused, as Windows refuses to open it
+// for writing. Another program, or other copies saving at the same moment,
+// may hold the file for a while, so a refused open is tried again for about
 // 2 s. Before that, temporary files that copies which no longer run left
-// beside the file are removed; this one's own never stays behind.
+// beside the file are removed.
 //
 // `operation` is file_check::kWritingDefault or file_check::kSaving. The
 // default never takes the place of a file that stands there by then: that

@@ -97,8 +97,8 @@ void SetSliderLevelOf(const ChildProcess& process, int level) {
     SendMessageTimeoutA(SliderOf(process), TBM_SETPOS, TRUE, level, SMTO_ABORTIFHUNG, 5000, &answer);
 }
 
-// Counts the changes to a file in the directory (put in place by a create or
-// a rename, or written), from now on.
+// Counts the times a file in the directory is put in place (created or
+// renamed to), from now on.
 class DirectoryWatch {
 public:
     explicit DirectoryWatch(const std::string& directory)
@@ -115,7 +115,7 @@ public:
     bool IsWatching() const { return watching_; }
 
     // Waits for the first such change of `name`, then for any that follow.
-    int ChangesOf(const std::wstring& name) {
+    int PlacementsOf(const std::wstring& name) {
         int count = 0;
         while (watching_ && WaitForSingleObject(event_.get(), count == 0 ? 10000 : 1000) == WAIT_OBJECT_0) {
             DWORD size = 0;
@@ -123,10 +123,8 @@ public:
             for (const char* at = buffer_;;) {
                 const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
                 const std::wstring changed(info->FileName, info->FileNameLength / sizeof(WCHAR));
-                if (info->Action != FILE_ACTION_REMOVED && info->Action != FILE_ACTION_RENAMED_OLD_NAME &&
-                    lstrcmpiW(changed.c_str(), name.c_str()) == 0) {
-                    ++count;
-                }
+                const bool placed = info->Action == FILE_ACTION_ADDED || info->Action == FILE_ACTION_RENAMED_NEW_NAME;
+                if (placed && lstrcmpiW(changed.c_str(), name.c_str()) == 0) ++count;
                 if (info->NextEntryOffset == 0) break;
                 at += info->NextEntryOffset;
             }
@@ -140,10 +138,8 @@ private:
         ResetEvent(event_.get());
         overlapped_ = OVERLAPPED{};
         overlapped_.hEvent = event_.get();
-        watching_ = ReadDirectoryChangesW(
-                        directory_.get(), buffer_, sizeof buffer_, FALSE,
-                        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE, nullptr,
-                        &overlapped_, nullptr) != FALSE;
+        watching_ = ReadDirectoryChangesW(directory_.get(), buffer_, sizeof buffer_, FALSE,
+                                          FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped_, nullptr) != FALSE;
     }
 
     UniqueFile directory_;
@@ -252,15 +248,14 @@ TEST_F(SettingsExecutableTest, SecondCloseWritesTheFileOnce) {
     WriteFileBytes(SettingsFile(), "77\r\n");
     Start();
     ASSERT_TRUE(WaitForLevel(77));
-    // Made again by the first save in one step, its rename; a second save
-    // would write it.
+    // Made again by the first save.
     ASSERT_TRUE(DeleteFileA(SettingsFile().c_str()));
     DirectoryWatch watch(windows_);
     ASSERT_TRUE(watch.IsWatching());
     PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
     PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
     EXPECT_EQ(vitrell_->Wait(10s), 0u);
-    EXPECT_EQ(watch.ChangesOf(L"Vitrell.ini"), 1);
+    EXPECT_EQ(watch.PlacementsOf(L"Vitrell.ini"), 1);
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
 }
 

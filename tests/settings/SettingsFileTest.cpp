@@ -254,24 +254,6 @@ INSTANTIATE_TEST_SUITE_P(Occupants, OccupiedTemporaryNameTest,
                                          Occupant{"OwnNameFileHeldOpen", true, Occupant::kFileHeldOpen}),
                          [](const testing::TestParamInfo<Occupant>& info) { return info.param.name; });
 
-// Answers in place of MoveFileExA from a script, one answer per call, the
-// last one for every further call: 0 lets the real call answer, any other
-// code refuses with it.
-std::vector<DWORD> moveAnswers;
-std::vector<DWORD> moveFlags;
-// Run by the fake move before it answers, as another program would act.
-void (*beforeMove)(const char* to) = nullptr;
-
-BOOL WINAPI ScriptedMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
-    const std::size_t i = moveFlags.size();
-    moveFlags.push_back(flags);
-    if (beforeMove) beforeMove(NarrowPath(to).c_str());
-    const DWORD answer = moveAnswers.empty() ? 0 : moveAnswers[std::min(i, moveAnswers.size() - 1)];
-    if (answer == 0) return MoveFileExW(from, to, flags);
-    SetLastError(answer);
-    return FALSE;
-}
-
 // In place of Sleep: no waiting, and whatever the test holds open is let go
 // at the pause it names, as a scanner lets go of a file.
 std::unique_ptr<FileHold> releasedAtPause;
@@ -282,83 +264,35 @@ VOID WINAPI CountedPause(DWORD) {
     if (++pauses >= releasingPause) releasedAtPause.reset();
 }
 
-// Puts the fakes behind the write's seams for the life of the object.
-class ScriptedFileSteps {
+// Puts the fake behind the retry's pause for the life of the object.
+class ScriptedPauses {
 public:
-    explicit ScriptedFileSteps(std::vector<DWORD> answers) {
-        moveAnswers = std::move(answers);
-        moveFlags.clear();
-        beforeMove = nullptr;
+    ScriptedPauses() {
         pauses = 0;
         releasingPause = 1;
-        MoveSettingsFile = &ScriptedMove;
         PauseBeforeRetry = &CountedPause;
     }
-    ~ScriptedFileSteps() {
-        MoveSettingsFile = &MoveFileExW;
+    ~ScriptedPauses() {
         PauseBeforeRetry = &Sleep;
         releasedAtPause.reset();
-        beforeMove = nullptr;
     }
-    ScriptedFileSteps(const ScriptedFileSteps&) = delete;
-    ScriptedFileSteps& operator=(const ScriptedFileSteps&) = delete;
+    ScriptedPauses(const ScriptedPauses&) = delete;
+    ScriptedPauses& operator=(const ScriptedPauses&) = delete;
 };
-
-// The file is missing (the default, or a save after it was deleted), so the
-// temporary file is made and renamed to the file's name.
-struct RefusedReplace {
-    const char* name;
-    std::uint32_t operation;
-    std::vector<DWORD> answers;
-    std::size_t tries;
-};
-
-void PrintTo(const RefusedReplace& refused, std::ostream* out) {
-    *out << refused.name;
-}
-
-class RefusedReplaceTest : public SettingsFileTest, public testing::WithParamInterface<RefusedReplace> {};
-
-// However the rename goes, the level lands and no temporary file stays.
-TEST_P(RefusedReplaceTest, TheLevelIsWrittenAllTheSame) {
-    const RefusedReplace& refused = GetParam();
-    const bool saving = refused.operation == file_check::kSaving;
-    const ScriptedFileSteps steps(refused.answers);
-    const FileResult result = WriteLevelFile(WidePath(SettingsFile()).c_str(), saving ? 200 : 52, refused.operation);
-    EXPECT_FALSE(result.Failed()) << result.code << " at " << result.check;
-    EXPECT_EQ(FileBytes(SettingsFile()), saving ? "200\r\n" : "52\r\n");
-    EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
-    EXPECT_EQ(moveFlags.size(), refused.tries) << "times the rename was tried";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusedReplaceTest,
-    testing::Values(
-        RefusedReplace{"HeldForAMoment", file_check::kSaving, {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED, 0}, 3},
-        RefusedReplace{"NoRightToRename", file_check::kSaving, {ERROR_ACCESS_DENIED}, 40},
-        RefusedReplace{"HeldThroughout", file_check::kSaving, {ERROR_SHARING_VIOLATION}, 40},
-        RefusedReplace{"OtherFailure", file_check::kSaving, {ERROR_NOT_SAME_DEVICE}, 1},
-        RefusedReplace{"DefaultWithoutRightToMove", file_check::kWritingDefault, {ERROR_ACCESS_DENIED}, 40}),
-    [](const testing::TestParamInfo<RefusedReplace>& info) { return info.param.name; });
-
-TEST_F(SettingsFileTest, RefusedReplaceAndRefusedWriteInPlaceReportTheWriteInPlace) {
-    WriteFileBytes(SettingsFile(), "77\r\n");
-    FileHold hold(SettingsFile(), GENERIC_READ, FILE_SHARE_READ);
-    ASSERT_TRUE(hold.IsOpen());
-    const ScriptedFileSteps steps({ERROR_ACCESS_DENIED});
-    const FileResult result = WriteLevelFile(WidePath(SettingsFile()).c_str(), 200, file_check::kSaving);
-    EXPECT_EQ(result.code, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    EXPECT_EQ(result.check, file_check::kSaving + file_check::kOpenInPlace);
-    hold.Release();
-    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
-    EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
-}
 
 // Another copy, starting at the same moment, makes the file just before this
-// one would put its default there.
+// one opens it for its default.
+std::string madeByAnotherCopy;
+
+BOOL WINAPI AnotherCopyMakesTheFile(DWORD) {
+    if (!madeByAnotherCopy.empty()) WriteFileBytes(madeByAnotherCopy, "77\r\n");
+    madeByAnotherCopy.clear();
+    return TRUE;
+}
+
 TEST_F(SettingsFileTest, DefaultNeverTakesThePlaceOfAFileAnotherCopyJustMade) {
-    const ScriptedFileSteps steps({0});
-    beforeMove = [](const char* to) { WriteFileBytes(to, "77\r\n"); };
+    madeByAnotherCopy = SettingsFile();
+    WatchFileStep = &AnotherCopyMakesTheFile;
     const FileResult result = WriteDefaultSettings(WidePath(SettingsFile()).c_str());
     EXPECT_FALSE(result.Failed()) << result.code << " at " << result.check;
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
@@ -370,7 +304,7 @@ TEST_F(SettingsFileTest, DefaultNeverTakesThePlaceOfAFileAnotherCopyJustMade) {
 struct HeldOpen {
     const char* name;
     DWORD access;
-    bool reading;  // or saving, with a replace that cannot be made
+    bool reading;  // or saving
     int pausesHeld = 1;
 };
 
@@ -382,8 +316,7 @@ class HeldOpenTest : public SettingsFileTest, public testing::WithParamInterface
 
 TEST_P(HeldOpenTest, TheOpenWaitsForIt) {
     WriteFileBytes(SettingsFile(), "77\r\n");
-    // Refused for good, so that only the write in place can save.
-    const ScriptedFileSteps steps({ERROR_NOT_SAME_DEVICE});
+    const ScriptedPauses steps;
     releasingPause = GetParam().pausesHeld;
     releasedAtPause = std::make_unique<FileHold>(SettingsFile(), GetParam().access, FILE_SHARE_READ);
     ASSERT_TRUE(releasedAtPause->IsOpen());
@@ -572,7 +505,7 @@ std::vector<StepSeen> stepsSeen;
 std::vector<std::uint32_t> failingChecks;
 DWORD failingCode = 0;
 
-bool WatchedStep(std::uint32_t check) {
+BOOL WINAPI WatchedStep(DWORD check) {
     stepsSeen.push_back({check, FileBytes(watchedFile)});
     if (std::find(failingChecks.begin(), failingChecks.end(), check) == failingChecks.end()) return true;
     SetLastError(failingCode);
@@ -638,7 +571,9 @@ INSTANTIATE_TEST_SUITE_P(Overwrites, InPlaceStepsTest,
 
 // A step that fails ends the write there: the report names that step, and
 // the file keeps a whole level, the old one unless the new one is in it by
-// then. A missing file stays missing, and no temporary file stays.
+// then. A default that cannot be written leaves the file empty, which reads
+// as the default, as a process ended before its write would; a file that
+// cannot be made stays missing.
 struct FailingStep {
     const char* name;
     const char* before;  // null: no file
@@ -668,7 +603,7 @@ TEST_P(FailingStepTest, ReportsTheStepAndKeepsAWholeLevel) {
     EXPECT_EQ(result.code, step.code != 0 ? step.code : static_cast<DWORD>(ERROR_GEN_FAILURE));
     EXPECT_EQ(result.check, step.operation + step.reported);
     EXPECT_EQ(FileBytes(SettingsFile()), step.after ? std::optional<std::string>(step.after) : std::nullopt);
-    EXPECT_EQ(Entries(), step.after ? Names{"Vitrell.ini"} : Names{}) << "no temporary file stays";
+    EXPECT_EQ(Entries(), step.after ? Names{"Vitrell.ini"} : Names{});
 }
 
 // One row to a line, which the formatter would take apart field by field.
@@ -678,11 +613,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailingStepTest, testing::Values(
     FailingStep{"CutInPlace", "255\r\n", file_check::kSaving, {file_check::kCutInPlace}, ERROR_DISK_FULL, file_check::kCutInPlace, "200\r\n"},
     FailingStep{"FlushInPlace", "77\r\n", file_check::kSaving, {file_check::kFlushInPlace}, ERROR_DISK_FULL, file_check::kFlushInPlace, "200\r\n"},
     FailingStep{"CloseInPlace", "77\r\n", file_check::kSaving, {file_check::kCloseInPlace}, ERROR_DISK_FULL, file_check::kCloseInPlace, "200\r\n"},
-    FailingStep{"WriteTemporaryDiskFull", nullptr, file_check::kSaving, {file_check::kWriteTemporary}, ERROR_DISK_FULL, file_check::kWriteTemporary, nullptr},
-    FailingStep{"CutTemporary", nullptr, file_check::kSaving, {file_check::kCutTemporary}, ERROR_DISK_FULL, file_check::kCutTemporary, nullptr},
-    FailingStep{"FlushTemporary", nullptr, file_check::kWritingDefault, {file_check::kFlushTemporary}, ERROR_DISK_FULL, file_check::kFlushTemporary, nullptr},
-    FailingStep{"CloseTemporary", nullptr, file_check::kWritingDefault, {file_check::kCloseTemporary}, ERROR_DISK_FULL, file_check::kCloseTemporary, nullptr},
-    FailingStep{"DirectoryRefusesNewFiles", nullptr, file_check::kWritingDefault, {file_check::kOpenTemporary, file_check::kOpenInPlace}, ERROR_ACCESS_DENIED, file_check::kOpenInPlace, nullptr},
+    FailingStep{"DefaultWriteDiskFull", nullptr, file_check::kWritingDefault, {file_check::kWriteInPlace}, ERROR_DISK_FULL, file_check::kWriteInPlace, ""},
+    FailingStep{"DefaultFlush", nullptr, file_check::kWritingDefault, {file_check::kFlushInPlace}, ERROR_DISK_FULL, file_check::kFlushInPlace, "52\r\n"},
+    FailingStep{"DirectoryRefusesNewFiles", nullptr, file_check::kWritingDefault, {file_check::kOpenInPlace}, ERROR_ACCESS_DENIED, file_check::kOpenInPlace, nullptr},
     FailingStep{"NoLastError", "77\r\n", file_check::kSaving, {file_check::kWriteInPlace}, 0, file_check::kWriteInPlace, "77\r\n"}),
     [](const testing::TestParamInfo<FailingStep>& info) { return info.param.name; });
 // clang-format on

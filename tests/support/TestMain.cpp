@@ -28,7 +28,6 @@ public:
         QueryForeground = queryForeground_;
         QuerySystemMetric = querySystemMetric_;
         LookUpProcedure = lookUpProcedure_;
-        MoveSettingsFile = moveSettingsFile_;
         PauseBeforeRetry = pauseBeforeRetry_;
         WatchFileStep = watchFileStep_;
     }
@@ -42,7 +41,6 @@ private:
     ForegroundQuery queryForeground_ = QueryForeground;
     SystemMetricQuery querySystemMetric_ = QuerySystemMetric;
     ProcedureLookup lookUpProcedure_ = LookUpProcedure;
-    FileMove moveSettingsFile_ = MoveSettingsFile;
     RetryPause pauseBeforeRetry_ = PauseBeforeRetry;
     StepWatch watchFileStep_ = WatchFileStep;
 };
