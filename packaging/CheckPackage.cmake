@@ -1,7 +1,7 @@
 # Makes the release package as the build does, into a directory of its own,
-# and checks what a user unpacks: exactly the program that was built and the
-# text, the text with Windows line ends. Made again after the inputs' times
-# change, it must not change by a byte.
+# and checks what a user unpacks: exactly the program that was built, the
+# text and the licence, both texts with Windows line ends. Made again after
+# the inputs' times change, it must not change by a byte.
 #   cmake -DMAKE_ZIP=<command> -DTIME=<entry time> -DENTRIES=<files> -DOUT=<dir> -DNAME=<file name>
 #         -P CheckPackage.cmake
 file(REMOVE_RECURSE ${OUT})
@@ -33,8 +33,8 @@ if(NOT result EQUAL 0)
 endif()
 file(GLOB_RECURSE entries RELATIVE ${OUT}/unpacked LIST_DIRECTORIES true ${OUT}/unpacked/*)
 list(SORT entries)
-if(NOT entries STREQUAL "ReadMe.txt;Vitrell.exe")
-  message(FATAL_ERROR "the package holds [${entries}], not [ReadMe.txt;Vitrell.exe]")
+if(NOT entries STREQUAL "LICENSE;ReadMe.txt;Vitrell.exe")
+  message(FATAL_ERROR "the package holds [${entries}], not [LICENSE;ReadMe.txt;Vitrell.exe]")
 endif()
 
 list(GET ENTRIES 0 exe)
@@ -45,15 +45,17 @@ if(NOT built STREQUAL packed)
 endif()
 
 # One "xx " per byte, so that a match cannot straddle two bytes.
-file(READ ${OUT}/unpacked/ReadMe.txt text HEX)
-string(REGEX REPLACE "(..)" "\\1 " text "${text}")
-string(REGEX MATCHALL "0a " lf "${text}")
-string(REGEX MATCHALL "0d 0a " crlf "${text}")
-list(LENGTH lf lfCount)
-list(LENGTH crlf crlfCount)
-if(lfCount EQUAL 0 OR NOT lfCount EQUAL crlfCount)
-  message(FATAL_ERROR "ReadMe.txt has ${lfCount} line ends, ${crlfCount} of them CR LF")
-endif()
+foreach(text IN ITEMS ReadMe.txt LICENSE)
+  file(READ ${OUT}/unpacked/${text} bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  string(REGEX MATCHALL "0a " lf "${bytes}")
+  string(REGEX MATCHALL "0d 0a " crlf "${bytes}")
+  list(LENGTH lf lfCount)
+  list(LENGTH crlf crlfCount)
+  if(lfCount EQUAL 0 OR NOT lfCount EQUAL crlfCount)
+    message(FATAL_ERROR "${text} has ${lfCount} line ends, ${crlfCount} of them CR LF")
+  endif()
+endforeach()
 
 # New times for every input: touched until the clock has moved on from the
 # time each had.

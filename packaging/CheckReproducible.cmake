@@ -7,8 +7,8 @@ set(copy ${OUT}/another/checkout)
 set(build ${OUT}/another/build)
 file(MAKE_DIRECTORY ${copy})
 # The tests are not configured there, and nothing else is read.
-file(COPY ${SOURCE}/CMakeLists.txt ${SOURCE}/cmake ${SOURCE}/src ${SOURCE}/bench ${SOURCE}/packaging
-     DESTINATION ${copy})
+file(COPY ${SOURCE}/CMakeLists.txt ${SOURCE}/LICENSE ${SOURCE}/cmake ${SOURCE}/src ${SOURCE}/bench
+     ${SOURCE}/packaging DESTINATION ${copy})
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -5,7 +5,10 @@
 
 Each file becomes an entry at the top level, under its own name, in the order
 given. Every entry carries the time given and the same attributes, so
-neither the files' own times nor who built them nor where changes a byte."""
+neither the files' own times nor who built them nor where changes a byte.
+
+Not CPack or `cmake -E tar`: they record the owner's ids, the local time and
+the files' modes, so the same sources would give other bytes elsewhere."""
 import datetime
 import os
 import sys

@@ -27,7 +27,8 @@ as_root() {
 
 # The Debian packages of each group, as PACKAGE:FILE, where FILE (a pattern)
 # shows that the package is there:
-#   build     the cross compiler and the tools that build Vitrell;
+#   build     the cross compiler and the tools that build Vitrell (the
+#             presets' generator is Ninja);
 #   wine      what runs it: 32-bit Wine and the source of the Russian locale;
 #   xvfb      a virtual display, and xdpyinfo to see when it is up;
 #   tests     GoogleTest, clang with libFuzzer for the fuzz target, and
@@ -39,6 +40,7 @@ package_group() {
     build) printf '%s\n' \
         "g++-mingw-w64-i686:/usr/bin/i686-w64-mingw32-g++-posix" \
         "cmake:/usr/bin/cmake" \
+        "ninja-build:/usr/bin/ninja" \
         "make:/usr/bin/make" \
         "python3:/usr/bin/python3" ;;
     wine) printf '%s\n' \
@@ -116,6 +118,13 @@ build_with() {
     [ -e "$GOOGLETEST" ] || configure+=(-DBUILD_TESTING=OFF)
     local targets=()
     [ "$#" -gt 0 ] && targets=(--target "$@")
+    # A build tree that another generator made is configured anew: the
+    # presets moved from make to Ninja.
+    local cache=$ROOT/build/$preset/CMakeCache.txt
+    if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        log "configuring build/$preset anew for Ninja"
+        rm -rf "$cache" "$ROOT/build/$preset/CMakeFiles"
+    fi
     (
         cd "$ROOT"
         cmake "${configure[@]}" >/dev/null
@@ -166,13 +175,17 @@ start_xvfb() {
 # ACP 1251 comes from the Unix locale; a locale compiled into the build tree
 # needs no change to the machine. VITRELL_CODE_PAGE tells the tests which
 # code page to expect (the text tests' second run sets its own).
-use_russian_locale() {
-    local dir=$ROOT/build/locale
-    if [ ! -d "$dir/ru_RU.UTF-8" ]; then
-        mkdir -p "$dir"
-        localedef -i ru_RU -f UTF-8 "$dir/ru_RU.UTF-8" 2>/dev/null || true
+RUSSIAN_LOCALES=$ROOT/build/locale
+make_russian_locale() {
+    if [ ! -d "$RUSSIAN_LOCALES/ru_RU.UTF-8" ]; then
+        mkdir -p "$RUSSIAN_LOCALES"
+        localedef -i ru_RU -f UTF-8 "$RUSSIAN_LOCALES/ru_RU.UTF-8" 2>/dev/null || true
     fi
-    export LOCPATH=$dir LANG=ru_RU.UTF-8 VITRELL_CODE_PAGE=1251
+}
+
+use_russian_locale() {
+    make_russian_locale
+    export LOCPATH=$RUSSIAN_LOCALES LANG=ru_RU.UTF-8 VITRELL_CODE_PAGE=1251
     unset LC_ALL
 }
 
@@ -207,16 +220,32 @@ fresh_prefix() {
 # Keeps one wineserver and explorer alive for the whole run: tests then start
 # in a few milliseconds and no service holds CTest's pipes.
 start_wine() {
-    export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wineserver -p
-    wine wineboot </dev/null >/dev/null 2>&1
-    setsid bash -c 'sleep infinity | wine cmd >/dev/null 2>&1' </dev/null >/dev/null 2>&1 &
+    keep_wine_while ''
+}
+
+# keep_wine_while PID: starts Wine's services in $WINEPREFIX, with no
+# terminal, and a windowless keeper process (wine cmd) that holds them until
+# PID ends, or until end_wine when PID is empty. The keeper's id is left in
+# the prefix, so that CTest's emulator (cmake/wine.sh) starts no second one.
+keep_wine_while() {
+    wine wineboot </dev/null >/dev/null 2>&1 9>&-
+    # The desktop's process too (explorer /desktop), which the first program
+    # with a window would otherwise start, handing it its own output: a
+    # program that makes a hidden window starts it and waits until it is up.
+    wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 9>&-
+    local hold='sleep infinity'
+    [ -n "$1" ] && hold="tail --pid=$1 -f /dev/null"
+    setsid bash -c "$hold | wine cmd >/dev/null 2>&1" </dev/null >/dev/null 2>&1 9>&- &
     KEEPER_PID=$!
+    echo "$KEEPER_PID" >"$WINEPREFIX/.vitrell-keeper"
 }
 
 # Ends the Wine of start_wine; the display stays.
 end_wine() {
     if [ -n "$KEEPER_PID" ]; then kill -- "-$KEEPER_PID" 2>/dev/null || true; fi
+    if [ -n "${WINEPREFIX:-}" ]; then rm -f "$WINEPREFIX/.vitrell-keeper"; fi
     if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
     KEEPER_PID=''
 }

@@ -14,9 +14,11 @@ import argparse
 import concurrent.futures
 import json
 import os
-import re
 import subprocess
 import sys
+
+
+SOURCE_SUFFIXES = (".cpp", ".cc", ".c")
 
 
 def product_sources(build, root):
@@ -26,18 +28,17 @@ def product_sources(build, root):
     found = set()
     for entry in entries:
         path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-        if path.startswith(src):
+        # The resource scripts' commands are in the database too.
+        if path.startswith(src) and path.endswith(SOURCE_SUFFIXES):
             found.add(path)
     return sorted(found)
 
 
 def tidy(clang_tidy, build, root, path):
     """clang-tidy's answer on one source: whether it found nothing, and what it said."""
-    # The product's own headers are checked with the sources that include
-    # them; the system's and the build's generated ones are not.
-    headers = "^" + re.escape(os.path.join(os.path.realpath(root), "src") + os.sep)
-    run = subprocess.run([clang_tidy, "-p", build, "--quiet", "--warnings-as-errors=*", f"--header-filter={headers}",
-                          path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    # Which findings are errors, and in which headers, is .clang-tidy's.
+    run = subprocess.run([clang_tidy, "-p", build, "--quiet", path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         text=True)
     return run.returncode == 0, run.stdout
 
 

@@ -92,6 +92,12 @@ class CheckTidyTest(unittest.TestCase):
         self.assertEqual(code, 1, said)
         self.assertIn("Moved.h:6:12", said)
 
+    def test_the_commands_of_resource_scripts_are_left_out(self):
+        code, said = self.check({"src/app/Clean.cpp": CLEAN, "src/res/Icons.rc": "1 ICON \"moon.ico\"\n"},
+                                ["src/app/Clean.cpp", "src/res/Icons.rc"])
+        self.assertEqual(code, 0, said)
+        self.assertIn("1 sources, nothing found", said)
+
     def test_a_build_that_compiles_nothing_of_the_product_fails(self):
         code, said = self.check({"tests/app/Found.cpp": USE_AFTER_MOVE}, ["tests/app/Found.cpp"])
         self.assertEqual(code, 1)

@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
 """Turns the text picture of the icon into a .ico file: one 32 x 32 image of
-16 colours (4 bits a pixel), 744 bytes of image data."""
+16 colours (4 bits a pixel), 744 bytes of image data.
+
+Drawn as text rather than kept as an .ico: the picture stays readable in a
+review, and every build makes exactly this 4-bit, 744-byte image, which the
+executable's size and the resource tests expect."""
 import struct
 import sys
 

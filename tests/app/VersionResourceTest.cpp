@@ -64,7 +64,7 @@ struct Translation {
     WORD codePage;
 };
 
-TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
+TEST(VersionResourceTest, TextsNameTheProductItsVersionAndItsAuthors) {
     std::vector<char> data = VersionInfo();
     ASSERT_FALSE(data.empty()) << "no version resource: " << GetLastError();
     Translation* translations = nullptr;
@@ -79,6 +79,8 @@ TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
     char block[32];
     std::snprintf(block, sizeof block, "\\StringFileInfo\\%04x%04x\\", translations[0].language,
                   translations[0].codePage);
+    // One text to a line: the formatter would fill each line with as many as
+    // fit.
     // clang-format off
     const struct {
         const char* name;
@@ -87,7 +89,9 @@ TEST(VersionResourceTest, TextsNameTheProductItsVersionAndWhatItDoes) {
         {"ProductName", "Vitrell"},
         {"ProductVersion", VITRELL_VERSION},
         {"FileVersion", VITRELL_VERSION},
-        {"FileDescription", "Makes the window you work in translucent"},
+        {"FileDescription", "Vitrell"},
+        {"CompanyName", "The Vitrell authors"},
+        {"LegalCopyright", "Copyright (C) 2026-2027 The Vitrell authors"},
         {"OriginalFilename", "Vitrell.exe"},
         {"InternalName", "Vitrell"},
     };

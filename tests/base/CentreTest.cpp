@@ -17,6 +17,8 @@ TEST_P(CentreOriginTest, HalvesTheDifferenceTowardMinusInfinity) {
     EXPECT_EQ(CentreOrigin(c.screen, c.size), c.origin);
 }
 
+// One case to a line, as a table: the formatter would fill each line with as
+// many cases as fit.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Screens, CentreOriginTest,
                          testing::Values(CentreCase{"WidthOn1024", 1024, 322, 351},

@@ -96,6 +96,8 @@ TEST(LevelTextTest, ValuesOfAnySizeAreClampedBeforeRounding) {
 }
 
 TEST(LevelTextTest, OtherTextsTakeTheNumberTheyStartWith) {
+    // One case to a line: the formatter would fill each line with as many as
+    // fit.
     // clang-format off
     ExpectLevels({
         {"52abc", 52},
@@ -116,6 +118,8 @@ TEST(LevelTextTest, OtherTextsTakeTheNumberTheyStartWith) {
 }
 
 TEST(LevelTextTest, TextsWithoutANumberGiveTheDefault) {
+    // One case to a line: the formatter would fill each line with as many as
+    // fit.
     // clang-format off
     ExpectLevels({
         {"", kDefaultLevel},
@@ -137,6 +141,8 @@ TEST(LevelTextTest, TextsWithoutANumberGiveTheDefault) {
 }
 
 TEST(LevelTextTest, OnlyTheFirstTenCharactersOfTheFirstLineCount) {
+    // One case to a line: the formatter would fill each line with as many as
+    // fit.
     // clang-format off
     ExpectLevels({
         {"00000000052", 5},
@@ -188,6 +194,8 @@ TEST(LevelTextTest, TextsOfMillionsOfCharactersAreReadExactly) {
 }
 
 TEST(LevelTextTest, HowTheFileIsSplitIntoBlocksChangesNothing) {
+    // Several short files to a line: the formatter would put each on a line
+    // of its own.
     // clang-format off
     const std::vector<std::string> files = {
         "52\r\n", "00000000052\r\n", "5\x1A" "2", "123456789012345\r\n", "52\rX", "52\n7", "",

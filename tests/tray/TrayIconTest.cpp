@@ -605,6 +605,8 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
     EXPECT_EQ(tray_->Count(NIM_ADD), 2);
 }
 
+// One case to a line, as a table: the formatter would fill each line with as
+// many cases as fit.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
                          testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
