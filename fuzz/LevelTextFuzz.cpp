@@ -1,8 +1,9 @@
-// Any bytes as the start of the settings file. The level read from them is
-// always 0..255; the level text is at most ten bytes of the first line,
-// however the file is split into reads; and a number is read as the C
-// library reads it, clamped, then rounded half to even. On every input the
-// parser agrees with the former one.
+// Any bytes as the start of the settings file. The level text the program
+// takes from them, however the file is split into reads, and the level it
+// reads from any text, must be those that the file format's rules give,
+// worked out apart (LevelTextReference.cpp). A level text is too short for
+// a double to round it wrong, so there the C library's strtod must agree
+// too, where the text holds nothing but what numbers are made of.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,12 +16,8 @@
 #include "settings/LevelText.h"
 
 namespace {
-// The former parser caps its exponent at a million, so it is exact only for
-// texts well short of that; fuzz inputs are far shorter still.
-constexpr std::size_t kFormerExactLength = 900000;
-
-[[noreturn]] void Fail(const char* what, std::string_view text, unsigned level) {
-    std::fprintf(stderr, "%s: level %u for \"", what, level);
+[[noreturn]] void Fail(const char* what, std::string_view text, unsigned level, unsigned expected) {
+    std::fprintf(stderr, "%s: level %u, %u expected, for \"", what, level, expected);
     for (unsigned char c : text) std::fprintf(stderr, c >= 0x20 && c < 0x7F ? "%c" : "\\x%02X", c);
     std::fprintf(stderr, "\"\n");
     std::abort();
@@ -34,9 +31,9 @@ std::string LevelTextOf(std::string_view bytes, std::size_t block) {
     return std::string(reader.LevelText());
 }
 
-// The level by strtod, for texts of nothing but what numbers are made of;
-// false when there is no such text or no number at its start.
-bool ReferenceLevel(std::string_view text, unsigned& level) {
+// The level by strtod; false when the text holds anything else than what
+// numbers are made of, or starts with no number.
+bool StrtodLevel(std::string_view text, unsigned& level) {
     const std::string number(text.substr(0, text.find('\0')));
     if (number.find_first_not_of("0123456789+-.eE ") != std::string::npos) return false;
     char* end = nullptr;
@@ -46,39 +43,23 @@ bool ReferenceLevel(std::string_view text, unsigned& level) {
     return true;
 }
 
-void ExpectFormerLevel(std::string_view text, unsigned level) {
-    if (text.size() >= kFormerExactLength) return;
-    const unsigned former = FormerLevelOf(text);
-    if (level != former) {
-        std::fprintf(stderr, "the former parser reads %u\n", former);
-        Fail("differs from the former parser", text, level);
-    }
+unsigned ExpectLevel(std::string_view text) {
+    const unsigned level = ParseLevelText(text);
+    const unsigned expected = ReferenceLevel(text);
+    if (level != expected) Fail("differs from the rules", text, level, expected);
+    return level;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
-    const unsigned anyLength = ParseLevelText(bytes);
-    if (anyLength > 255) Fail("out of range", bytes, anyLength);
-    ExpectFormerLevel(bytes, anyLength);
+    ExpectLevel(bytes);
 
     const std::string text = LevelTextOf(bytes, 128);
-    if (text.size() > kLevelTextLength || text.find_first_of("\r\x1A") != std::string::npos ||
-        bytes.substr(0, text.size()) != text) {
-        Fail("not the first line's start", text, 0);
-    }
-    if (LevelTextOf(bytes, 1) != text || LevelTextOf(bytes, 3) != text) Fail("depends on the reads", text, 0);
-
-    const unsigned level = ParseLevelText(text);
-    if (level > 255) Fail("out of range", text, level);
-    ExpectFormerLevel(text, level);
-    unsigned expected = 0;
-    if (ReferenceLevel(text, expected)) {
-        if (level != expected) Fail("differs from strtod", text, level);
-    } else if (text.find_first_not_of("0123456789+-.eE ") == std::string::npos && level != 0 &&
-               level != kDefaultLevel) {
-        Fail("no number, yet neither zero nor the default", text, level);
-    }
+    if (text != ReferenceLevelText(bytes)) Fail("not the first line's start", text, 0, 0);
+    if (LevelTextOf(bytes, 1) != text || LevelTextOf(bytes, 3) != text) Fail("depends on the reads", text, 0, 0);
+    const unsigned level = ExpectLevel(text);
+    unsigned byStrtod = 0;
+    if (StrtodLevel(text, byStrtod) && level != byStrtod) Fail("differs from strtod", text, level, byStrtod);
     return 0;
 }

@@ -1,120 +1,135 @@
-// The former 64-bit parser, kept as the reference the 32-bit one must agree with.
+// A number is read by an automaton of the format's grammar, the longest
+// prefix it accepts taken as the number, and its value is worked out on
+// strings of digits. The program's parser scans in a line of code per part
+// and rounds digit by digit; nothing here is shared with it.
 #include "LevelTextReference.h"
 
+#include <algorithm>
 #include <cstdint>
 
-#include "settings/LevelText.h"
-
 namespace {
-constexpr unsigned kMaxStoredLevel = 255;
+constexpr std::size_t kLevelTextLength = 10;
+constexpr unsigned kDefault = 52;  // a text that starts with no number
+constexpr unsigned kHighest = 255;
 
-// More significant digits than this never change the level; the ones beyond
-// are only remembered for rounding.
-constexpr int kKeptDigits = 19;
+// The grammar: blanks, a sign, whole digits, a point and fraction digits, an
+// exponent with its own sign and at least one digit; every part may be left
+// out but the exponent's digit. The states say what was read last.
+enum State { kBlanks, kSign, kWhole, kPoint, kFraction, kE, kExponentSign, kExponent, kStuck, kStates };
+enum Kind { kBlank, kPlusMinus, kDigit, kDot, kLetterE, kOther, kKinds };
 
-// An exponent this large already puts any nonzero value far outside 0..255.
-constexpr std::int64_t kExponentLimit = 1000000;
+// One row per state, one column per kind of character, kept so by hand.
+// clang-format off
+constexpr State kNext[kStates][kKinds] = {
+    //                   blank    sign           digit      dot        e       other
+    /* kBlanks */       {kBlanks, kSign,         kWhole,    kPoint,    kE,     kStuck},
+    /* kSign */         {kStuck,  kStuck,        kWhole,    kPoint,    kE,     kStuck},
+    /* kWhole */        {kStuck,  kStuck,        kWhole,    kFraction, kE,     kStuck},
+    /* kPoint */        {kStuck,  kStuck,        kFraction, kStuck,    kE,     kStuck},
+    /* kFraction */     {kStuck,  kStuck,        kFraction, kStuck,    kE,     kStuck},
+    /* kE */            {kStuck,  kExponentSign, kExponent, kStuck,    kStuck, kStuck},
+    /* kExponentSign */ {kStuck,  kStuck,        kExponent, kStuck,    kStuck, kStuck},
+    /* kExponent */     {kStuck,  kStuck,        kExponent, kStuck,    kStuck, kStuck},
+    /* kStuck */        {kStuck,  kStuck,        kStuck,    kStuck,    kStuck, kStuck},
+};
+// clang-format on
 
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+// Where a number may end: a point alone is a number too (of value 0).
+constexpr bool Complete(State s) {
+    return s == kWhole || s == kPoint || s == kFraction || s == kExponent;
 }
 
-// The digits of a number before its exponent, as significand × 10^scale,
-// collected exactly.
-struct Decimal {
-    std::uint64_t significand = 0;
-    int kept = 0;
-    std::int64_t scale = 0;
-    bool beyondKept = false;  // a nonzero digit that did not fit
-    bool anyDigit = false;
+Kind KindOf(char c) {
+    if (c == ' ') return kBlank;
+    if (c == '+' || c == '-') return kPlusMinus;
+    if (c >= '0' && c <= '9') return kDigit;
+    if (c == '.') return kDot;
+    if (c == 'e' || c == 'E') return kLetterE;
+    return kOther;
+}
 
-    void Add(char digit, bool fraction) {
-        anyDigit = true;
-        const unsigned d = static_cast<unsigned>(digit - '0');
-        if (kept == 0 && d == 0) {
-            if (fraction) --scale;  // a leading zero only moves the point
-        } else if (kept < kKeptDigits) {
-            significand = significand * 10 + d;
-            ++kept;
-            if (fraction) --scale;
-        } else {
-            if (!fraction) ++scale;
-            if (d != 0) beyondKept = true;
-        }
-    }
+// The parts of the number that `text` starts with.
+struct Number {
+    bool negative = false;
+    std::string digits;        // whole and fraction digits, as written
+    std::size_t fraction = 0;  // how many of them follow the point
+    std::int64_t exponent = 0;
+    bool anyDigit = false;  // in the digits or the exponent
 };
 
-constexpr std::uint64_t PowerOfTen(int n) {
-    std::uint64_t p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
+Number PartsOf(std::string_view number) {
+    Number n;
+    State s = kBlanks;
+    bool negativeExponent = false;
+    for (const char c : number) {
+        const State next = kNext[s][KindOf(c)];
+        if (next == kSign) n.negative = c == '-';
+        if (next == kExponentSign) negativeExponent = c == '-';
+        if (next == kWhole || next == kFraction) {
+            if (KindOf(c) == kDigit) n.digits += c;
+            if (next == kFraction && KindOf(c) == kDigit) ++n.fraction;
+            if (KindOf(c) == kDigit) n.anyDigit = true;
+        }
+        if (next == kExponent) {
+            n.anyDigit = true;
+            // Past a billion nothing of a text this short can change.
+            n.exponent = std::min<std::int64_t>(n.exponent * 10 + (c - '0'), 1000000000);
+        }
+        s = next;
+    }
+    if (negativeExponent) n.exponent = -n.exponent;
+    return n;
 }
 
-// significand × 10^power, clamped to 0..255, then rounded half to even.
-unsigned ClampedRoundedLevel(const Decimal& d, std::int64_t power) {
-    if (d.significand == 0) return 0;
-    if (power >= 0) {
-        // Whole numbers: no rounding, and any digit beyond the kept ones
-        // already makes it far too large.
-        std::uint64_t value = d.significand;
-        for (std::int64_t i = 0; i < power; ++i) {
-            if (value > kMaxStoredLevel) return kMaxStoredLevel;
-            value *= 10;
-        }
-        return value > kMaxStoredLevel ? kMaxStoredLevel : static_cast<unsigned>(value);
-    }
-    // The significand is below 10^19: ten more places make it less than 0.1.
-    if (power < -kKeptDigits) return 0;
-    const std::uint64_t divisor = PowerOfTen(static_cast<int>(-power));
-    const std::uint64_t whole = d.significand / divisor;
-    const std::uint64_t rest = d.significand % divisor;
-    if (whole >= kMaxStoredLevel) return kMaxStoredLevel;
-    const std::uint64_t half = divisor / 2;
-    const bool up = rest > half || (rest == half && (d.beyondKept || (whole & 1) != 0));
-    return static_cast<unsigned>(whole + (up ? 1 : 0));
+// sign × digits × 10^(exponent − fraction), clamped to 0..255, then rounded
+// half to even.
+unsigned ClampedRounded(const Number& n) {
+    const std::size_t first = n.digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    if (n.negative) return 0;
+    const std::string significant = n.digits.substr(first);
+    // How many digits stand before the point.
+    const std::int64_t before =
+        static_cast<std::int64_t>(significant.size()) + n.exponent - static_cast<std::int64_t>(n.fraction);
+    if (before > 3) return kHighest;
+    if (before < 0) return 0;  // below 0.1
+    std::string whole = significant.substr(0, std::min<std::size_t>(significant.size(), before));
+    whole.resize(static_cast<std::size_t>(before), '0');
+    std::string rest = significant.size() > whole.size() ? significant.substr(whole.size()) : "";
+    rest.erase(rest.find_last_not_of('0') + 1);
+    const unsigned value = whole.empty() ? 0 : static_cast<unsigned>(std::stoul(whole));
+    if (value >= kHighest) return kHighest;
+    // Trailing zeros gone, fractions compare as strings do: "5" is the half.
+    const bool up = rest > "5" || (rest == "5" && value % 2 == 1);
+    return value + (up ? 1 : 0);
 }
 }  // namespace
 
-unsigned FormerLevelOf(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = std::string_view(text.data(), nul);
-    std::size_t i = 0;
-    const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
-
-    while (at(i) == ' ') ++i;
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
-    const std::size_t afterSign = i;
-
-    Decimal mantissa;
-    while (IsDigit(at(i))) mantissa.Add(text[i++], false);
-    if (at(i) == '.') {
-        ++i;
-        while (IsDigit(at(i))) mantissa.Add(text[i++], true);
+std::string ReferenceLevelText(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\x1A' || text.size() == kLevelTextLength) break;
+        text += c;
     }
-    bool anyDigit = mantissa.anyDigit;
+    return text;
+}
 
-    // The exponent belongs to the number only with at least one digit.
-    std::int64_t exponent = 0;
-    if (at(i) == 'e' || at(i) == 'E') {
-        std::size_t k = i + 1;
-        bool negativeExponent = false;
-        if (at(k) == '+' || at(k) == '-') negativeExponent = text[k++] == '-';
-        if (IsDigit(at(k))) {
-            while (IsDigit(at(k))) {
-                exponent = exponent * 10 + (text[k++] - '0');
-                if (exponent > kExponentLimit) exponent = kExponentLimit;
-            }
-            if (negativeExponent) exponent = -exponent;
-            anyDigit = true;
-            i = k;
+unsigned ReferenceLevel(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    // The longest prefix the automaton accepts as a number.
+    State s = kBlanks;
+    std::size_t length = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size() && s != kStuck; ++i) {
+        s = kNext[s][KindOf(text[i])];
+        if (Complete(s)) {
+            length = i + 1;
+            any = true;
         }
     }
-
-    // Nothing but blanks and a sign: no number starts the text.
-    if (i == afterSign) return kDefaultLevel;
-    // More follows the number, and the number has no digit to go by.
-    if (i < text.size() && !anyDigit) return kDefaultLevel;
-    if (negative) return 0;
-    return ClampedRoundedLevel(mantissa, mantissa.scale + exponent);
+    if (!any) return kDefault;
+    const Number n = PartsOf(text.substr(0, length));
+    // What follows a number with no digit at all makes it no number.
+    if (length < text.size() && !n.anyDigit) return kDefault;
+    return ClampedRounded(n);
 }

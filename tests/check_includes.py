@@ -13,9 +13,14 @@ support (tests/support) and their own folder, never another test folder;
 tests/support includes no test folder. The benchmark may include the product
 and the test support, the fuzz target only settings and base.
 
+Inside a product folder the files point one way too: a header and its .cpp
+are one unit, and no unit includes, by any path of includes inside the
+folder, a unit that includes it back.
+
 Usage: check_includes.py [ROOT]    (ROOT: the project's root, by default the
 folder above this script's). Prints each arrow that does not point down,
-with its file and line, and exits with 1 when there is one.
+with its file and line, and each loop with the includes that make it, and
+exits with 1 when there is one.
 """
 import os
 import re
@@ -74,6 +79,53 @@ def check_product(root, path, rel):
             yield f'{where}: {folder} may not include {target} ("{name}")'
 
 
+def unit(rel):
+    """A header and its .cpp are one unit: "src/window/Menu"."""
+    return os.path.splitext(rel)[0]
+
+
+def loops(root):
+    """Each set of units inside one product folder that include one another,
+    by any path of includes: the units by name, and the includes that tie
+    them, each with its file and line."""
+    arrows = {}  # unit -> {unit it includes: [where, ...]}
+    for path in sources(root, "src"):
+        rel = os.path.relpath(path, root).replace(os.sep, "/")
+        folder = rel.split("/")[1]
+        targets = arrows.setdefault(unit(rel), {})
+        for number, angle, name in includes(path):
+            if angle or name.split("/")[0] != folder or not os.path.isfile(os.path.join(root, "src", name)):
+                continue
+            target = unit("src/" + name)
+            if target != unit(rel):
+                targets.setdefault(target, []).append(f"{rel}:{number}")
+    # Tarjan's strongly connected components: one of more than one unit is a
+    # loop.
+    index, low, stack, found = {}, {}, [], []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        for target in sorted(arrows.get(node, {})):
+            if target not in index:
+                visit(target)
+                low[node] = min(low[node], low[target])
+            elif target in stack:
+                low[node] = min(low[node], index[target])
+        if low[node] == index[node]:
+            component = stack[stack.index(node):]
+            del stack[stack.index(node):]
+            if len(component) > 1:
+                ties = sorted(where for member in component for target, places in arrows[member].items()
+                              if target in component for where in places)
+                found.append((sorted(component), ties))
+
+    for node in sorted(arrows):
+        if node not in index:
+            visit(node)
+    return sorted(found)
+
+
 def check_other(root, path, rel, allowed_src, own_tests):
     """A test, the benchmark or the fuzz target: `allowed_src` are the product
     folders it may include, `own_tests` the test folders."""
@@ -98,6 +150,8 @@ def check_other(root, path, rel, allowed_src, own_tests):
 def problems(root):
     for path in sources(root, "src"):
         yield from check_product(root, path, os.path.relpath(path, root).replace(os.sep, "/"))
+    for members, ties in loops(root):
+        yield f"{', '.join(members)} include one another ({', '.join(ties)})"
     every_folder = set(PRODUCT)
     for path in sources(root, "tests"):
         rel = os.path.relpath(path, root).replace(os.sep, "/")

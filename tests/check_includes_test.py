@@ -18,6 +18,10 @@ GOOD = {
     "src/base/Decimal.h": "#include <array>\n",
     "src/window/Menu.h": '#include <windows.h>\n#include "base/Decimal.h"\n',
     "src/window/Menu.cpp": '#include "window/Menu.h"\n',
+    "src/window/Window.h": '#include <windows.h>\n',
+    "src/window/Window.cpp": '#include "window/Window.h"\n#include "window/Menu.h"\n',
+    "src/window/Timer.h": '#include "window/Window.h"\n',
+    "src/window/Timer.cpp": '#include "window/Timer.h"\n#include "window/Menu.h"\n',
     "src/tray/TrayIcon.h": '#include "window/Menu.h"\n#include "BuildSettings.h"\n',
     "src/settings/SettingsFile.h": '#include "base/Decimal.h"\n',
     "src/app/Form1.h": '#include "tray/TrayIcon.h"\n#include "settings/SettingsFile.h"\n',
@@ -53,6 +57,18 @@ WRONG = [
      'tests/support/Files.h:1: may not include the tests of tray ("tray/TrayTesting.h")'),
     ("the fuzz target taking the framework", {"fuzz/Fuzz.cpp": '#include "window/Menu.h"\n'},
      'fuzz/Fuzz.cpp:1: may not include window ("window/Menu.h")'),
+    ("two files of a folder including each other",
+     {"src/window/Menu.cpp": '#include "window/Menu.h"\n#include "window/Window.h"\n'},
+     "src/window/Menu, src/window/Window include one another (src/window/Menu.cpp:2, src/window/Window.cpp:2)"),
+    ("a header that closes a loop",
+     {"src/window/Menu.h": '#include "window/Timer.h"\n', "src/window/Timer.cpp": '#include "window/Timer.h"\n'},
+     "src/window/Menu, src/window/Timer, src/window/Window include one another "
+     "(src/window/Menu.h:1, src/window/Timer.h:1, src/window/Window.cpp:2)"),
+    ("a loop of three where no two include each other",
+     {"src/window/Menu.cpp": '#include "window/Menu.h"\n#include "window/Timer.h"\n',
+      "src/window/Timer.cpp": '#include "window/Timer.h"\n'},
+     "src/window/Menu, src/window/Timer, src/window/Window include one another "
+     "(src/window/Menu.cpp:2, src/window/Timer.h:1, src/window/Window.cpp:2)"),
     ("an unknown folder", {"src/extra/Thing.h": ""}, "src/extra is no known layer"),
 ]
 

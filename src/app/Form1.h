@@ -19,6 +19,7 @@ class PushButton;
 class ThemeSupport;
 class Timer;
 class TrackBar;
+struct TrackBarScroll;
 class TrayIcon;
 
 class Form1Holder : public Component {
@@ -54,7 +55,7 @@ public:
 
     // Transparency.
     void ShowLevelPercent();
-    void LevelTrackBarScroll(TrackBar* sender, bool vertical, int code, int position);
+    void LevelTrackBarScroll(TrackBar* sender, const TrackBarScroll& scroll);
     void TestButtonClick(Control* sender);
     void WatchTimerTick(Timer* sender);
 

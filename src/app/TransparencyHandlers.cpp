@@ -12,7 +12,7 @@ void Form1Holder::ShowLevelPercent() {
     PercentLabel->SetCaption(caption.data());
 }
 
-void Form1Holder::LevelTrackBarScroll(TrackBar*, bool, int, int) {
+void Form1Holder::LevelTrackBarScroll(TrackBar*, const TrackBarScroll&) {
     ShowLevelPercent();
 }
 

@@ -8,9 +8,8 @@
 #include "window/Handles.h"
 
 namespace {
-// The seams start at a function of the program's own: clang reads an imported
-// function's address from the import table at run time, and nothing runs
-// initializers before the entry point (constinit keeps it so).
+// The seams start at functions of the program's own, as LookUpProcedure's
+// does (window/SystemFunction.cpp says why).
 VOID WINAPI Pause(DWORD milliseconds) {
     Sleep(milliseconds);
 }

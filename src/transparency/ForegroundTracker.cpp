@@ -8,9 +8,8 @@
 HWND CurrentForeground = nullptr;
 HWND PreviousForeground = nullptr;
 namespace {
-// The seam starts at a function of the program's own: clang reads an imported
-// function's address from the import table at run time, and nothing runs
-// initializers before the entry point (constinit keeps it so).
+// The seam starts at a function of the program's own, as LookUpProcedure's
+// does (window/SystemFunction.cpp says why).
 HWND WINAPI ForegroundWindow() {
     return GetForegroundWindow();
 }

@@ -3,8 +3,8 @@
 #include <shellapi.h>
 
 #include "base/Texts.h"
+#include "window/AppState.h"
 #include "window/MainWindow.h"
-#include "window/MessageLoop.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
     about.AboutTitle = ComposeAboutTitle(texts::kCaption);

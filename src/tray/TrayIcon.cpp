@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "window/MessageLoop.h"
+#include "window/AppState.h"
 #include "window/SystemFunction.h"
 
 // The first version of the structure: no later fields, no newer behaviour.

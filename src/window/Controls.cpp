@@ -29,18 +29,6 @@ void Control::Place(Placement place) {
     MoveWindow(Handle(), place.x, place.y, place.width, place.height, TRUE);
 }
 
-bool Control::OnNotify(WORD) {
-    return false;
-}
-
-void Control::OnScroll(bool, WORD, WORD) {}
-
-bool Control::OnControlColor(HDC, LRESULT&) {
-    return false;
-}
-
-void Control::OnParentResized(const RECT&) {}
-
 LRESULT Control::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(originalProc_, Handle(), message, wParam, lParam);
 }
@@ -68,13 +56,13 @@ void Label::SetCursor(HCURSOR cursor) {
     cursor_ = cursor;
 }
 
-bool Label::OnNotify(WORD code) {
+bool Label::OnReflectedCommand(WORD code) {
     if (code != STN_CLICKED) return false;
     OnClick(this);
     return true;
 }
 
-bool Label::OnControlColor(HDC dc, LRESULT& brush) {
+bool Label::OnReflectedControlColor(HDC dc, LRESULT& brush) {
     if (!ownTextColour_) return false;
     ::SetTextColor(dc, textColour_);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -82,24 +70,22 @@ bool Label::OnControlColor(HDC dc, LRESULT& brush) {
     return true;
 }
 
-LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SETCURSOR) return OnSetCursor(wParam, lParam);
-    return Control::HandleMessage(message, wParam, lParam);
+// WM_SETCURSOR comes only while no window has captured the mouse.
+inline bool Label::OnSetCursor(UINT hitTest) {
+    if (!cursor_ || hitTest != HTCLIENT) return false;
+    ::SetCursor(cursor_);
+    return true;
 }
 
-// WM_SETCURSOR comes only while no window has captured the mouse.
-LRESULT Label::OnSetCursor(WPARAM wParam, LPARAM lParam) {
-    if (cursor_ && LOWORD(lParam) == HTCLIENT) {
-        ::SetCursor(cursor_);
-        return TRUE;
-    }
-    return DefaultProcessing(WM_SETCURSOR, wParam, lParam);
+LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETCURSOR && OnSetCursor(LOWORD(lParam))) return TRUE;
+    return Control::HandleMessage(message, wParam, lParam);
 }
 
 PushButton::PushButton(Window& parent, const wchar_t* caption, Placement place)
     : Control(parent, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
 
-bool PushButton::OnNotify(WORD code) {
+bool PushButton::OnReflectedCommand(WORD code) {
     if (code != BN_CLICKED) return false;
     OnClick(this);
     return true;
@@ -130,6 +116,10 @@ LRESULT GroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcW(Handle(), message, wParam, lParam);
     }
     if (message == WM_ERASEBKGND) return OnEraseBackground(reinterpret_cast<HDC>(wParam));
+    if (message == kParentResizedMessage) {
+        OnParentResized(*reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
     return Control::HandleMessage(message, wParam, lParam);
 }
 

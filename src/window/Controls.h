@@ -23,13 +23,6 @@ public:
     void SetCaption(const wchar_t* text);
     void Place(Placement place);
 
-    // Notifications handed back by the parent; false leaves them unhandled.
-    virtual bool OnNotify(WORD code);
-    virtual void OnScroll(bool vertical, WORD code, WORD position);
-    virtual bool OnControlColor(HDC dc, LRESULT& brush);
-    // Called when the parent's client area changes size.
-    virtual void OnParentResized(const RECT& parentClient);
-
 protected:
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -51,12 +44,13 @@ public:
     ClickEvent OnClick;
 
 protected:
-    bool OnNotify(WORD code) override;
-    bool OnControlColor(HDC dc, LRESULT& brush) override;
+    bool OnReflectedCommand(WORD code) override;
+    bool OnReflectedControlColor(HDC dc, LRESULT& brush) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+    // True when it set the cursor; otherwise the default sets it.
+    bool OnSetCursor(UINT hitTest);
 
     UniqueFont font_;
     COLORREF textColour_ = 0;
@@ -71,7 +65,7 @@ public:
     ClickEvent OnClick;
 
 protected:
-    bool OnNotify(WORD code) override;
+    bool OnReflectedCommand(WORD code) override;
 };
 
 class GroupBox : public Control {
@@ -83,10 +77,10 @@ public:
     void AlignTop(int margin, int height);
 
 protected:
-    void OnParentResized(const RECT& parentClient) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void OnParentResized(const RECT& parentClient);
     LRESULT OnEraseBackground(HDC dc);
 
     int margin_ = 0;

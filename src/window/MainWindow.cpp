@@ -2,8 +2,7 @@
 
 #include "base/Capacity.h"
 #include "base/Centre.h"
-#include "window/Menu.h"
-#include "window/MessageLoop.h"
+#include "window/AppState.h"
 
 namespace {
 // A form's default style with the system's own clipping of children.
@@ -59,7 +58,8 @@ void MainWindow::RemoveMinMaxBoxes() {
 
 Menu& MainWindow::CreateMenu() {
     const bool isMenuBar = menuCount_ == 0;
-    auto menu = std::make_unique<Menu>(*this, isMenuBar);
+    menuOwner_.window = Handle();
+    auto menu = std::make_unique<Menu>(menuOwner_, isMenuBar);
     Menu& ref = *menu;
     if (isMenuBar) SetMenu(Handle(), menu->Handle());
     RequireRoom(menuCount_ < kMaxMenus);
@@ -117,14 +117,20 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE: return OnCloseRequest();
-    case WM_GETMINMAXINFO: return OnGetMinMaxInfo(wParam, lParam);
-    case WM_NCHITTEST: return OnNcHitTest(wParam, lParam);
-    case WM_ENDSESSION: return OnEndSession(wParam, lParam);
-    case WM_ACTIVATE: return OnActivate(wParam, lParam);
-    case WM_COMMAND: return OnMenuCommand(wParam, lParam);
-    default: return DefaultProcessing(message, wParam, lParam);
+    case WM_CLOSE: OnCloseRequest(); return 0;
+    case WM_GETMINMAXINFO: OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
+    case WM_NCHITTEST:
+        return static_cast<LRESULT>(OnNcHitTest(static_cast<UINT>(DefaultProcessing(message, wParam, lParam))));
+    case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
+    case WM_ACTIVATE:
+        if (OnActivate(LOWORD(wParam), HIWORD(wParam) != 0)) return 0;
+        break;
+    case WM_COMMAND:
+        if (OnCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam))) return 0;
+        break;
+    default: break;
     }
+    return DefaultProcessing(message, wParam, lParam);
 }
 
 LRESULT MainWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,7 +139,7 @@ LRESULT MainWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam
 
 // WM_CLOSE never reaches the default procedure: the window stays as it is
 // until the message loop ends and frees it.
-LRESULT MainWindow::OnCloseRequest() {
+void MainWindow::OnCloseRequest() {
     bool accept = true;
     OnClose(this, accept);
     if (accept) {
@@ -143,26 +149,22 @@ LRESULT MainWindow::OnCloseRequest() {
         closeAccepted_ = true;
         PostQuitMessage(0);
     }
-    return 0;
 }
 
-LRESULT MainWindow::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
-    DefaultProcessing(WM_GETMINMAXINFO, wParam, lParam);
-    if (!sizeFixed_) return 0;
-    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-    info->ptMinTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
-    info->ptMaxTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
-    return 0;
+void MainWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
+    DefaultProcessing(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!sizeFixed_) return;
+    info.ptMinTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
+    info.ptMaxTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
 }
 
-LRESULT MainWindow::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
-    const LRESULT hit = DefaultProcessing(WM_NCHITTEST, wParam, lParam);
+UINT MainWindow::OnNcHitTest(UINT hit) {
     if (sizeFixed_ && hit >= HTLEFT && hit <= HTBOTTOMRIGHT) return HTBORDER;
     return hit;
 }
 
-LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
-    if (!wParam) return 0;
+void MainWindow::OnEndSession(bool ending) {
+    if (!ending) return;
     OnSessionEnd(this);
     // Windows is really ending: free everything and leave from here.
     AppMainWindow = nullptr;
@@ -173,25 +175,24 @@ LRESULT MainWindow::OnEndSession(WPARAM wParam, LPARAM) {
 
 // There is no dialog manager to keep the focus: the window gives it back to
 // the control that had it, where the default would take it for itself.
-LRESULT MainWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
+bool MainWindow::OnActivate(UINT state, bool minimized) {
+    if (state == WA_INACTIVE) {
         const HWND focus = GetFocus();
         if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
-        return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
+        return false;
     }
-    if (lastFocus_ && IsChild(Handle(), lastFocus_) && !HIWORD(wParam)) {
+    if (lastFocus_ && IsChild(Handle(), lastFocus_) && !minimized) {
         SetFocus(lastFocus_);
-        return 0;
+        return true;
     }
-    return DefaultProcessing(WM_ACTIVATE, wParam, lParam);
+    return false;
 }
 
-LRESULT MainWindow::OnMenuCommand(WPARAM wParam, LPARAM lParam) {
-    if (lParam == 0) {
-        const WORD id = LOWORD(wParam);
-        for (int i = 0; i < menuCount_; ++i) {
-            if (menus_[i]->HandleCommand(id)) return 0;
-        }
+// A menu's item: no control sends it.
+bool MainWindow::OnCommand(WORD id, HWND control) {
+    if (control) return false;
+    for (int i = 0; i < menuCount_; ++i) {
+        if (menus_[i]->HandleCommand(id)) return true;
     }
-    return DefaultProcessing(WM_COMMAND, wParam, lParam);
+    return false;
 }

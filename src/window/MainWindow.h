@@ -10,9 +10,8 @@
 #include "window/Component.h"
 #include "window/Event.h"
 #include "window/Handles.h"
+#include "window/Menu.h"
 #include "window/Window.h"
-
-class Menu;
 
 class MainWindow : public Window {
 public:
@@ -35,7 +34,6 @@ public:
     void RemoveMinMaxBoxes();
     // The first menu created becomes the menu bar; later ones are pop-ups.
     Menu& CreateMenu();
-    WORD NextCommandId() { return nextCommandId_++; }
 
     void CentreOnScreen();
     // Makes the current outer size the only one the window can take.
@@ -62,22 +60,26 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static const wchar_t* RegisterWindowClass();
 
-    LRESULT OnCloseRequest();
-    LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
-    LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
-    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
-    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMenuCommand(WPARAM wParam, LPARAM lParam);
+    // One for each message, with its arguments as the message crackers give
+    // them. Those that return bool say whether they took the message; if not,
+    // it goes on to the default processing.
+    void OnCloseRequest();
+    void OnGetMinMaxInfo(MINMAXINFO& info);
+    // Takes the part of the window that the default finds at the point.
+    UINT OnNcHitTest(UINT hit);
+    void OnEndSession(bool ending);
+    bool OnActivate(UINT state, bool minimized);
+    bool OnCommand(WORD id, HWND control);
 
     std::array<std::unique_ptr<Component>, kMaxRegistered> registered_{};
     int registeredCount_ = 0;
-    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_;  // no braces, as Window::children_
+    std::array<std::unique_ptr<Menu>, kMaxMenus> menus_{};
     int menuCount_ = 0;
-    WORD nextCommandId_ = 4096;
     SIZE fixedSize_{};
     bool sizeFixed_ = false;
     bool closeAccepted_ = false;
     // The control that had the keyboard focus when the window was last
     // deactivated, or null.
     HWND lastFocus_ = nullptr;
+    MenuOwner menuOwner_;
 };

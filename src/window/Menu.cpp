@@ -2,12 +2,10 @@
 
 #include "base/Capacity.h"
 #include "base/OffScreen.h"
-#include "window/MainWindow.h"
 
 namespace {
-// The seam starts at a function of the program's own: clang reads an imported
-// function's address from the import table at run time, and nothing runs
-// initializers before the entry point (constinit keeps it so).
+// The seam starts at a function of the program's own, as LookUpProcedure's
+// does (window/SystemFunction.cpp says why).
 int WINAPI SystemMetric(int index) {
     return GetSystemMetrics(index);
 }
@@ -15,7 +13,7 @@ int WINAPI SystemMetric(int index) {
 
 constinit SystemMetricQuery QuerySystemMetric = &SystemMetric;
 
-Menu::Menu(MainWindow& owner, bool menuBar) : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
+Menu::Menu(MenuOwner& owner, bool menuBar) : owner_(owner), menu_(menuBar ? ::CreateMenu() : ::CreatePopupMenu()) {}
 
 void Menu::AddItem(const wchar_t* caption) {
     RequireRoom(count_ < kMaxItems);
@@ -34,10 +32,10 @@ void Menu::SetDefaultItem(int index) {
 }
 
 void Menu::Popup(int x, int y) {
-    const HWND owner = owner_.Handle();
+    const HWND owner = owner_.window;
     RECT bounds{};
     GetWindowRect(owner, &bounds);
-    const bool wasHidden = !owner_.IsShown();
+    const bool wasHidden = !IsWindowVisible(owner);
     const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
     const LONG ownStyle = GetWindowLongA(owner, GWL_EXSTYLE);
     if (wasHidden) {
@@ -45,7 +43,7 @@ void Menu::Popup(int x, int y) {
         // taskbar button and no place in Alt+Tab meanwhile.
         SetWindowLongA(owner, GWL_EXSTYLE, ownStyle | WS_EX_TOOLWINDOW);
         SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        owner_.Show();
+        ShowWindow(owner, SW_SHOW);
     }
     SetForegroundWindow(owner);
     TrackPopupMenu(menu_.get(), 0, x, y, 0, owner, nullptr);
@@ -58,7 +56,7 @@ void Menu::Popup(int x, int y) {
     RECT now{};
     GetWindowRect(owner, &now);
     if (now.top == parkingTop) {
-        if (wasHidden) owner_.Hide();
+        if (wasHidden) ShowWindow(owner, SW_HIDE);
         SetWindowPos(owner, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

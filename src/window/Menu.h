@@ -8,17 +8,25 @@
 #include "window/Event.h"
 #include "window/Handles.h"
 
-class MainWindow;
-
 // Where the menu asks for the size of the virtual screen; tests replace it.
 using SystemMetricQuery = int(WINAPI*)(int);
 extern SystemMetricQuery QuerySystemMetric;
+
+// What a menu takes from the window that owns it: the window, which gets the
+// chosen item's WM_COMMAND and stands below the screens while the menu is
+// open, and the command identifiers of the window's items, counted from 4096.
+struct MenuOwner {
+    HWND window = nullptr;
+    WORD nextCommandId = 4096;
+
+    WORD NextCommandId() { return nextCommandId++; }
+};
 
 class Menu {
 public:
     using ItemEvent = Event<Menu*, int>;
 
-    Menu(MainWindow& owner, bool menuBar);
+    Menu(MenuOwner& owner, bool menuBar);
 
     HMENU Handle() const { return menu_.get(); }
     // "-" makes a separator, which cannot be chosen.
@@ -40,7 +48,7 @@ public:
     static constexpr int kMaxItems = 8;
 
 private:
-    MainWindow& owner_;
+    MenuOwner& owner_;
     UniqueMenu menu_;
     std::array<WORD, kMaxItems> ids_{};
     int count_ = 0;

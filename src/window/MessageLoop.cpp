@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
+#include "window/AppState.h"
 #include "window/MainWindow.h"
-
-MainWindow* AppMainWindow = nullptr;
-bool AppTerminated = false;
 
 namespace {
 // Empties the queue. Messages behind a WM_QUIT are still dispatched.

@@ -15,6 +15,6 @@ void TrackBar::SetPosition(int position) {
 
 // Every notification counts, with no filter on the code, so that whatever
 // shows the position follows the thumb while it is dragged.
-void TrackBar::OnScroll(bool vertical, WORD code, WORD position) {
-    OnScrollEvent(this, vertical, code, position);
+void TrackBar::OnReflectedScroll(bool vertical, WORD code, WORD position) {
+    OnScrollEvent(this, TrackBarScroll{vertical, code, position});
 }

@@ -4,10 +4,16 @@
 
 #include "window/Controls.h"
 
+// What a scroll notification of the trackbar says.
+struct TrackBarScroll {
+    bool vertical;  // it came as WM_VSCROLL
+    int code;       // TB_LINEUP, TB_THUMBTRACK, ...
+    int position;   // the thumb's, with TB_THUMBPOSITION and TB_THUMBTRACK
+};
+
 class TrackBar : public Control {
 public:
-    // Sender, whether it came as WM_VSCROLL, scroll code, thumb position.
-    using ScrollEvent = Event<TrackBar*, bool, int, int>;
+    using ScrollEvent = Event<TrackBar*, const TrackBarScroll&>;
 
     TrackBar(Window& parent, DWORD style, Placement place);
 
@@ -19,5 +25,5 @@ public:
     ScrollEvent OnScrollEvent;
 
 protected:
-    void OnScroll(bool vertical, WORD code, WORD position) override;
+    void OnReflectedScroll(bool vertical, WORD code, WORD position) override;
 };

@@ -1,7 +1,6 @@
 #include "window/Window.h"
 
 #include "base/Capacity.h"
-#include "window/Controls.h"
 
 Window::Window() = default;
 
@@ -25,7 +24,7 @@ void Window::RemoveWatcher(MessageWatcher& watcher) {
     }
 }
 
-void Window::AdoptChild(std::unique_ptr<Control> child) {
+void Window::AdoptChild(std::unique_ptr<Window> child) {
     RequireRoom(childCount_ < kMaxChildren);
     children_[childCount_++] = std::move(child);
 }
@@ -34,7 +33,7 @@ void Window::DestroyChildren() {
     while (childCount_ > 0) children_[--childCount_].reset();
 }
 
-Control* Window::FindChild(HWND child) const {
+Window* Window::FindChild(HWND child) const {
     if (!child) return nullptr;
     for (int i = 0; i < childCount_; ++i) {
         if (children_[i]->Handle() == child) return children_[i].get();
@@ -61,6 +60,16 @@ LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     return HandleMessage(message, wParam, lParam);
 }
 
+bool Window::OnReflectedCommand(WORD) {
+    return false;
+}
+
+void Window::OnReflectedScroll(bool, WORD, WORD) {}
+
+bool Window::OnReflectedControlColor(HDC, LRESULT&) {
+    return false;
+}
+
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultProcessing(message, wParam, lParam);
 }
@@ -70,8 +79,8 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_COMMAND:
-        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            if (child->OnNotify(HIWORD(wParam))) {
+        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            if (child->OnReflectedCommand(HIWORD(wParam))) {
                 result = 0;
                 return true;
             }
@@ -80,20 +89,22 @@ bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_HSCROLL:
     case WM_VSCROLL:
         // The scroll event runs, and the parent's own processing goes on.
-        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            child->OnScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
+        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            child->OnReflectedScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
         }
         return false;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        if (Control* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            return child->OnControlColor(reinterpret_cast<HDC>(wParam), result);
+        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
+            return child->OnReflectedControlColor(reinterpret_cast<HDC>(wParam), result);
         }
         return false;
     case WM_SIZE: {
         RECT client{};
         GetClientRect(Handle(), &client);
-        for (int i = 0; i < childCount_; ++i) children_[i]->OnParentResized(client);
+        for (int i = 0; i < childCount_; ++i) {
+            children_[i]->HandleMessage(kParentResizedMessage, 0, reinterpret_cast<LPARAM>(&client));
+        }
         return false;
     }
     default: return false;

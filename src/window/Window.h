@@ -9,8 +9,6 @@
 
 #include "window/Handles.h"
 
-class Control;
-
 // A component that sees a window's messages before the window itself does.
 class MessageWatcher {
 public:
@@ -20,6 +18,11 @@ public:
 protected:
     ~MessageWatcher() = default;
 };
+
+// Sent by a window to each of its children when its client area has changed
+// size; lParam points to the new client RECT. A child that lays itself out
+// by its parent takes it, the others pass it on to their default.
+inline constexpr UINT kParentResizedMessage = WM_APP + 0x100;
 
 class Window {
 public:
@@ -53,10 +56,17 @@ protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
+    // A child's notifications, handed back to it by its parent; a window
+    // that is no control takes none of them. False leaves the message to the
+    // parent.
+    virtual bool OnReflectedCommand(WORD code);
+    virtual void OnReflectedScroll(bool vertical, WORD code, WORD position);
+    virtual bool OnReflectedControlColor(HDC dc, LRESULT& brush);
+
     // Frees the children, the most recently created first.
     void DestroyChildren();
-    void AdoptChild(std::unique_ptr<Control> child);
-    Control* FindChild(HWND child) const;
+    void AdoptChild(std::unique_ptr<Window> child);
+    Window* FindChild(HWND child) const;
 
     static Window* FromHandle(HWND hwnd);
     void Attach(HWND hwnd);
@@ -66,9 +76,7 @@ protected:
 private:
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    // Each starts empty. No braces: with them clang would need Control's
-    // destructor in every constructor, where Control is incomplete.
-    std::array<std::unique_ptr<Control>, kMaxChildren> children_;
+    std::array<std::unique_ptr<Window>, kMaxChildren> children_{};
     int childCount_ = 0;
     std::array<MessageWatcher*, kMaxWatchers> watchers_{};
 };

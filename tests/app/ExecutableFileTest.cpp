@@ -337,33 +337,10 @@ TEST_F(ResourcesTest, TheIconsLoadAsTheProgramLoadsThem) {
     }
 }
 
+// What the manifest does for the program: ExecutableTest's common controls.
 TEST_F(ResourcesTest, ManifestIsTheSourceFileByteForByte) {
     EXPECT_EQ(Languages(RT_MANIFEST, MAKEINTRESOURCEA(1)), std::set<WORD>{kUkrainian});
     const std::string manifest = Resource(RT_MANIFEST, MAKEINTRESOURCEA(1));
     EXPECT_EQ(manifest, BytesOf(WindowsPath(VITRELL_MANIFEST_SOURCE)));
-
-    EXPECT_EQ(manifest.size(), 681u);
-    EXPECT_NE(manifest.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
-    size_t lines = 0;
-    for (size_t i = 0; i < manifest.size(); ++i) {
-        if (manifest[i] != '\n') continue;
-        ++lines;
-        EXPECT_TRUE(i > 0 && manifest[i - 1] == '\r') << "bare LF at " << i;
-    }
-    EXPECT_EQ(lines, 22u);
-    EXPECT_EQ(manifest.substr(manifest.size() - 2), "\r\n");
-
-    for (const char* part : {
-             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>",
-             "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">",
-             "name=\"Organization.Division.Name\"",
-             "<description>Application description here</description>",
-             "name=\"Microsoft.Windows.Common-Controls\"",
-             "version=\"6.0.0.0\"",
-             "publicKeyToken=\"6595b64144ccf1df\"",
-             "language=\"*\"",
-         }) {
-        EXPECT_NE(manifest.find(part), std::string::npos) << part;
-    }
 }
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include "app/Form1.h"
 #include "support/WindowTesting.h"
+#include "window/AppState.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"
 #include "window/Menu.h"
-#include "window/MessageLoop.h"
 
 namespace {
 TEST(CloseTest, CloseOfTheBuiltFormKeepsItAsItWasUntilTheLoopEnds) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Form1.h"
+#include "support/FormFixture.h"
 #include "support/TestWindows.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
@@ -45,10 +46,11 @@ void Click(HWND control) {
     ClickAt(control, client);
 }
 
-class KeyboardTest : public testing::Test {
+class KeyboardTest : public FormFixture {
 protected:
     void SetUp() override {
-        form_ = CreateForm1(Form1, nullptr, nullptr);
+        BuildForm(nullptr);
+        if (HasFatalFailure()) return;
         // Clicks are counted instead of hiding the window or opening boxes.
         for (Control* c : {static_cast<Control*>(Form1->TestButton), static_cast<Control*>(Form1->AboutButton),
                            static_cast<Control*>(Form1->HideButton)}) {
@@ -58,10 +60,6 @@ protected:
         form_->Show();
         ASSERT_TRUE(Activate(Main()));
     }
-    void TearDown() override { form_.reset(); }
-
-    HWND Main() const { return form_->Handle(); }
-    HWND Test() const { return Form1->TestButton->Handle(); }
 
     // The keys that a dialog would give a meaning to.
     void PressDialogKeys() {
@@ -74,12 +72,11 @@ protected:
         PumpMessages();
     }
 
-    std::unique_ptr<MainWindow> form_;
     ClickCounter counter_;
 };
 
 TEST_F(KeyboardTest, NoControlTakesAKeyBeforeOneIsClicked) {
-    const unsigned level = Form1->LevelTrackBar->Position();
+    const unsigned level = Position();
     EXPECT_EQ(GetFocus(), Main());
     PressDialogKeys();
     PressKey(VK_SPACE);
@@ -87,16 +84,16 @@ TEST_F(KeyboardTest, NoControlTakesAKeyBeforeOneIsClicked) {
     PressKey(VK_NEXT);
     EXPECT_EQ(GetFocus(), Main());
     EXPECT_EQ(counter_.clicks, 0);
-    EXPECT_EQ(Form1->LevelTrackBar->Position(), level);
+    EXPECT_EQ(Position(), level);
 }
 
 TEST_F(KeyboardTest, ClickedButtonKeepsTheFocusAndOnlySpaceClicksIt) {
-    Click(Test());
+    Click(TestButton());
     EXPECT_EQ(counter_.clicks, 1);
-    ASSERT_EQ(GetFocus(), Test());
+    ASSERT_EQ(GetFocus(), TestButton());
 
     PressDialogKeys();
-    EXPECT_EQ(GetFocus(), Test()) << "Tab moves no focus";
+    EXPECT_EQ(GetFocus(), TestButton()) << "Tab moves no focus";
     EXPECT_EQ(counter_.clicks, 1) << "Enter, Esc and the access letters click nothing";
 
     PressKey(VK_SPACE);
@@ -110,33 +107,33 @@ TEST_F(KeyboardTest, LabelsTakeNoFocus) {
 }
 
 TEST_F(KeyboardTest, ArrowKeysMoveTheSliderOnceItHasBeenClicked) {
-    const HWND slider = Form1->LevelTrackBar->Handle();
-    const unsigned level = Form1->LevelTrackBar->Position();
+    const HWND slider = Slider();
+    const unsigned level = Position();
     PressKey(VK_RIGHT);
-    EXPECT_EQ(Form1->LevelTrackBar->Position(), level);
+    EXPECT_EQ(Position(), level);
 
     // On the thumb, so that the click itself moves nothing.
     RECT thumb{};
     SendMessageA(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
     ClickAt(slider, thumb);
     ASSERT_EQ(GetFocus(), slider);
-    ASSERT_EQ(Form1->LevelTrackBar->Position(), level);
+    ASSERT_EQ(Position(), level);
 
     PressKey(VK_RIGHT);
-    EXPECT_EQ(Form1->LevelTrackBar->Position(), level + 1);
+    EXPECT_EQ(Position(), level + 1);
     PressKey(VK_LEFT);
-    EXPECT_EQ(Form1->LevelTrackBar->Position(), level);
+    EXPECT_EQ(Position(), level);
 }
 
 TEST_F(KeyboardTest, FocusComesBackToTheControlThatHadItLast) {
-    Click(Test());
-    ASSERT_EQ(GetFocus(), Test());
+    Click(TestButton());
+    ASSERT_EQ(GetFocus(), TestButton());
 
     const UniqueHwnd other = CreateTestWindow("other", 0);
     ASSERT_TRUE(Activate(other.get()));
-    EXPECT_NE(GetFocus(), Test());
+    EXPECT_NE(GetFocus(), TestButton());
 
     ASSERT_TRUE(Activate(Main()));
-    EXPECT_EQ(GetFocus(), Test());
+    EXPECT_EQ(GetFocus(), TestButton());
 }
 }  // namespace

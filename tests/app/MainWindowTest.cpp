@@ -10,28 +10,23 @@
 
 #include "app/Form1.h"
 #include "base/Texts.h"
+#include "support/FormFixture.h"
+#include "support/ModalDriver.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
-#include "tray/TrayIcon.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"
 #include "window/Menu.h"
-#include "window/Timer.h"
 #include "window/TrackBar.h"
 
 namespace {
 // Style bits every control carries.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-class FormTest : public testing::Test {
+class FormTest : public FormFixture {
 protected:
     // No settings path: the level is neither loaded nor saved.
-    void SetUp() override { form_ = CreateForm1(Form1, nullptr, nullptr); }
-    void TearDown() override { form_.reset(); }
-
-    HWND Main() const { return form_->Handle(); }
-
-    std::unique_ptr<MainWindow> form_;
+    void SetUp() override { BuildForm(nullptr); }
 };
 
 TEST_F(FormTest, MainWindowIsAHiddenTopLevelWindowWithOnlyTheCloseBox) {
@@ -105,6 +100,9 @@ const ControlCase kControls[] = {
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP | SS_CENTERIMAGE},
     {"PercentLabel", []() -> Control* { return Form1->PercentLabel; }, true, "Static", "20 %", {176, 16, 41, 17},
      kChild | SS_NOTIFY | SS_NOPREFIX | SS_RIGHT},
+    // No tab stop, no tooltips, no thumb-less variant.
+    {"LevelTrackBar", []() -> Control* { return Form1->LevelTrackBar; }, true, TRACKBAR_CLASSA, "", {4, 32, 301, 25},
+     kChild | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH},
     {"TestButton", []() -> Control* { return Form1->TestButton; }, true, "Button", "&Test", {13, 64, 284, 25},
      kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {"AboutButton", []() -> Control* { return Form1->AboutButton; }, false, "Button", "About...",
@@ -120,12 +118,12 @@ TEST_P(ControlTest, HasItsClassParentCaptionPlaceAndStyle) {
     const ControlCase& c = GetParam();
     const HWND control = c.get()->Handle();
     ASSERT_NE(control, nullptr);
-    const HWND parent = c.inGroupBox ? Form1->TransparencyGroupBox->Handle() : Main();
+    const HWND parent = c.inGroupBox ? Group() : Main();
 
     EXPECT_TRUE(IsClass(control, c.className)) << ClassOf(control);
     EXPECT_EQ(GetParent(control), parent);
     const std::string caption = c.caption ? c.caption : Utf8(texts::kHomePageHost);
-    EXPECT_EQ(Escaped(TextOf(control)), Escaped(caption));
+    EXPECT_EQ(TextOf(control), caption);
 
     const RECT r = RectInParent(control);
     EXPECT_EQ(r.left, c.place.x);
@@ -141,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlTest, testing::ValuesIn(kControls),
                          [](const testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
-    const HWND group = Form1->TransparencyGroupBox->Handle();
+    const HWND group = Group();
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(IsClass(group, "Button"));
     EXPECT_EQ(GetParent(group), Main());
-    EXPECT_EQ(Escaped(TextOf(group)), Escaped("&Прозрачность"));
+    EXPECT_EQ(TextOf(group), "&Прозрачность");
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(group, GWL_STYLE)), kChild | BS_GROUPBOX);
 
     RECT client{};
@@ -157,23 +155,6 @@ TEST_F(FormTest, GroupBoxStandsAtTheTopTwoPixelsInFromTheClientEdges) {
     EXPECT_EQ(r.bottom - r.top, 103);
 }
 
-TEST_F(FormTest, SliderStandsInTheGroupBoxAtItsPlace) {
-    const HWND slider = Form1->LevelTrackBar->Handle();
-    ASSERT_NE(slider, nullptr);
-    EXPECT_TRUE(IsClass(slider, TRACKBAR_CLASSA));
-    EXPECT_EQ(GetParent(slider), Form1->TransparencyGroupBox->Handle());
-    const DWORD style = static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE));
-    EXPECT_EQ(style & kChild, kChild);
-    EXPECT_EQ(style & TBS_VERT, 0u);
-    EXPECT_EQ(TextOf(slider), "");
-
-    const RECT r = RectInParent(slider);
-    EXPECT_EQ(r.left, 4);
-    EXPECT_EQ(r.top, 32);
-    EXPECT_EQ(r.right - r.left, 301);
-    EXPECT_EQ(r.bottom - r.top, 25);
-}
-
 // The rows that two sibling controls share, by the places they are given.
 int SharedRows(HWND a, HWND b) {
     const RECT ra = RectInParent(a);
@@ -183,7 +164,7 @@ int SharedRows(HWND a, HWND b) {
 }
 
 TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
-    for (HWND parent : {Main(), Form1->TransparencyGroupBox->Handle()}) {
+    for (HWND parent : {Main(), Group()}) {
         std::vector<HWND> children;
         for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
             children.push_back(child);
@@ -191,12 +172,12 @@ TEST_F(FormTest, ControlsDoNotOverlapBeyondTheLabelsLastRow) {
         EXPECT_EQ(children.size(), 4u);
         for (size_t i = 0; i < children.size(); ++i) {
             for (size_t j = i + 1; j < children.size(); ++j) {
-                const bool labelOverSlider =
-                    children[j] == Form1->LevelTrackBar->Handle() || children[i] == Form1->LevelTrackBar->Handle();
+                const bool labelOverSlider = children[j] == Slider() || children[i] == Slider();
                 // The labels reach down to row 32, where the slider starts: by
                 // their given places they share that one row.
                 EXPECT_LE(SharedRows(children[i], children[j]), labelOverSlider ? 1 : 0)
-                    << Escaped(TextOf(children[i])) << " and " << Escaped(TextOf(children[j]));
+                    << testing::PrintToString(TextOf(children[i])) << " and "
+                    << testing::PrintToString(TextOf(children[j]));
             }
         }
     }
@@ -207,8 +188,8 @@ TEST_F(FormTest, OnlyTheLinkHasAFontOfItsOwn) {
         if (c.get() == Form1->HomePageLabel) continue;
         EXPECT_EQ(SendMessageA(c.get()->Handle(), WM_GETFONT, 0, 0), 0) << c.name;
     }
-    EXPECT_EQ(SendMessageA(Form1->TransparencyGroupBox->Handle(), WM_GETFONT, 0, 0), 0);
-    EXPECT_EQ(SendMessageA(Form1->LevelTrackBar->Handle(), WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Group(), WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(Slider(), WM_GETFONT, 0, 0), 0);
 
     const auto font = reinterpret_cast<HFONT>(SendMessageA(Form1->HomePageLabel->Handle(), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
@@ -274,28 +255,34 @@ TEST_F(FormTest, PointerOverTheLinkIsTheHandAndElsewhereTheArrow) {
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     EXPECT_EQ(CursorOver(Form1->HomePageLabel->Handle(), HTCLIENT), hand);
     EXPECT_EQ(CursorOver(Form1->LevelCaptionLabel->Handle(), HTCLIENT), arrow);
-    EXPECT_EQ(CursorOver(Form1->TestButton->Handle(), HTCLIENT), arrow);
+    EXPECT_EQ(CursorOver(TestButton(), HTCLIENT), arrow);
 }
 
-TEST_F(FormTest, EveryEventIsBoundToItsHandlerOnTheHolder) {
-    Form1Holder* f = Form1;
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::Form1Close>(f->Form->OnClose, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayIcon1Mouse>(f->TrayIcon1->OnMouse, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TrayMenuClick>(f->TrayMenu->OnItem, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::WatchTimerTick>(f->WatchTimer->OnTick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::HomePageLabelClick>(f->HomePageLabel->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::LevelTrackBarScroll>(f->LevelTrackBar->OnScrollEvent, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::TestButtonClick>(f->TestButton->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::AboutButtonClick>(f->AboutButton->OnClick, f));
-    EXPECT_TRUE(IsBoundTo<&Form1Holder::HideButtonClick>(f->HideButton->OnClick, f));
-    // The labels without a link report clicks that nobody takes.
-    EXPECT_FALSE(f->LevelCaptionLabel->OnClick.IsBound());
-    EXPECT_FALSE(f->PercentLabel->OnClick.IsBound());
-}
-
-TEST_F(FormTest, TimerRunsAndTheIconIsOnOnceBuilt) {
-    EXPECT_TRUE(Form1->WatchTimer->Enabled());
-    EXPECT_TRUE(Form1->TrayIcon1->Active());
+// The labels without a link report clicks that nobody takes: a click on
+// either leaves the form as it was and opens no box.
+TEST_F(FormTest, ClicksOnTheLabelsWithoutALinkChangeNothing) {
+    form_->Show();
+    PumpMessages();
+    const unsigned level = Position();
+    const std::string percent = PercentText();
+    bool boxOpened = false;
+    ModalDriver closeAnyBox([&boxOpened] {
+        if (HWND box = OpenDialogWindow()) {
+            boxOpened = true;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+        return false;
+    });
+    for (Label* label : {Form1->LevelCaptionLabel, Form1->PercentLabel}) {
+        SendMessageA(label->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        SendMessageA(label->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        PumpMessages();
+    }
+    EXPECT_FALSE(boxOpened);
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_EQ(GetWindowLongA(Main(), GWL_EXSTYLE) & WS_EX_LAYERED, 0) << "no alpha applied";
+    EXPECT_EQ(Position(), level);
+    EXPECT_EQ(PercentText(), percent);
 }
 
 TEST_F(FormTest, SizeCannotBeChangedByFrameOrProgram) {

@@ -63,7 +63,7 @@ DWORD ModalFlags() {
     return info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE);
 }
 
-class ModalCloseTest : public TrayTest, public testing::WithParamInterface<LoopCase> {
+class TrayModalCloseTest : public TrayTest, public testing::WithParamInterface<LoopCase> {
 protected:
     void TearDown() override {
         if (tray_) tray_->OnCall = nullptr;
@@ -86,7 +86,7 @@ protected:
     }
 };
 
-TEST_P(ModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
+TEST_P(TrayModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
     const Loop loop = GetParam().loop;
     if (loop != Loop::TrayMenu) {
         // The window's own loops need it shown and in front, as the user has it.
@@ -94,7 +94,7 @@ TEST_P(ModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
         ASSERT_TRUE(Activate(Main()));
         LetFocusEventsArrive();
     }
-    Form1->LevelTrackBar->SetPosition(123);
+    SetPosition(123);
     const HWND main = Main();
     DWORD flagsAtClose = 0;
     DWORD flagsAtRemoval = 0;
@@ -131,7 +131,7 @@ TEST_P(ModalCloseTest, CloseInsideTheLoopEndsTheProgramOnceTheLoopIsOver) {
     EXPECT_EQ(FileBytes(settingsPath_), "123\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Loops, ModalCloseTest,
+INSTANTIATE_TEST_SUITE_P(Loops, TrayModalCloseTest,
                          testing::Values(LoopCase{"TrayMenu", Loop::TrayMenu, GUI_INMENUMODE},
                                          LoopCase{"SystemMenu", Loop::SystemMenu, GUI_INMENUMODE},
                                          LoopCase{"KeyboardMenuMode", Loop::KeyboardMenuMode, GUI_INMENUMODE},

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Bytes.h"
-
 namespace {
 
 // A literal is split in two where an escape would run on into the digits
@@ -31,7 +29,7 @@ std::string LevelTextOf(const std::string& bytes, std::size_t block) {
 
 void ExpectLevels(const std::vector<FileCase>& cases) {
     for (const FileCase& c : cases) {
-        SCOPED_TRACE("file \"" + Escaped(c.bytes) + "\"");
+        SCOPED_TRACE("file " + testing::PrintToString(c.bytes));
         EXPECT_EQ(ParseLevelText(LevelTextOf(c.bytes, 128)), c.level);
     }
 }
@@ -202,7 +200,7 @@ TEST(LevelTextTest, HowTheFileIsSplitIntoBlocksChangesNothing) {
     };
     // clang-format on
     for (const std::string& file : files) {
-        SCOPED_TRACE("file \"" + Escaped(file) + "\"");
+        SCOPED_TRACE("file " + testing::PrintToString(file));
         const std::string whole = LevelTextOf(file, 128);
         EXPECT_LE(whole.size(), kLevelTextLength);
         for (std::size_t block : {1u, 2u, 3u, 10u}) EXPECT_EQ(LevelTextOf(file, block), whole) << block;

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/Bytes.h"
 #include "support/Files.h"
 #include "support/OwnedHandles.h"
 #include "support/ProcessTesting.h"
@@ -225,25 +224,6 @@ TEST_F(SettingsExecutableTest, DirectoryNamedLikeTheFileEndsTheStartWithTheRepor
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
-// As root, Wine ignores the read-only attribute; a file held open by another
-// program refuses writing just the same.
-TEST_F(SettingsExecutableTest, UnwritableFileStartsButTheCloseReportsAndKeepsIt) {
-    WriteFileBytes(SettingsFile(), "77\r\n");
-    FileHold hold(SettingsFile(), GENERIC_READ, FILE_SHARE_READ);
-    ASSERT_TRUE(hold.IsOpen());
-    ChildProcess& vitrell = Start();
-    ASSERT_TRUE(WaitForLevel(77));
-    SetSliderLevel(200);
-    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
-    const MessageBoxSeen box = WaitForMessageBox(vitrell);
-    ExpectRuntimeErrorReport(box, "Runtime error  32 at 00000406");
-    Dismiss(box.window);
-    EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
-    hold.Release();
-    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
-    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
-}
-
 TEST_F(SettingsExecutableTest, SecondCloseWritesTheFileOnce) {
     WriteFileBytes(SettingsFile(), "77\r\n");
     Start();
@@ -269,19 +249,46 @@ TEST_F(SettingsExecutableTest, EndOfSessionSavesTheLevelAndExitsWithZero) {
     EXPECT_EQ(FileBytes(SettingsFile()), "123\r\n");
 }
 
-TEST_F(SettingsExecutableTest, FailedSaveAtTheEndOfSessionEndsWithTheCodeAndNoBox) {
+// A file that can be read but not written: the start goes well, the save
+// fails and the file keeps its bytes. As root, Wine ignores the read-only
+// attribute; a file held open by another program refuses writing just the
+// same. A close shows the report; at the end of the session a box would keep
+// the process waiting for its OK, so it ends with the code at once.
+struct UnwritableEnd {
+    const char* name;
+    bool endOfSession;
+    const char* report;  // null: no box
+};
+
+class UnwritableAtTheEndTest : public SettingsExecutableTest, public testing::WithParamInterface<UnwritableEnd> {};
+
+TEST_P(UnwritableAtTheEndTest, StartsButTheSaveEndsWithTheCodeAndKeepsTheFile) {
     WriteFileBytes(SettingsFile(), "77\r\n");
     FileHold hold(SettingsFile(), GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(hold.IsOpen());
     ChildProcess& vitrell = Start();
     ASSERT_TRUE(WaitForLevel(77));
-    SetSliderLevel(123);
-    EndSession();
-    // A message box would keep the process waiting for its OK.
+    SetSliderLevel(200);
+    if (GetParam().endOfSession) {
+        EndSession();
+    } else {
+        PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    }
+    if (GetParam().report) {
+        const MessageBoxSeen box = WaitForMessageBox(vitrell);
+        ExpectRuntimeErrorReport(box, GetParam().report);
+        Dismiss(box.window);
+    }
     EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     hold.Release();
     EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, UnwritableAtTheEndTest,
+                         testing::Values(UnwritableEnd{"Close", false, "Runtime error  32 at 00000406"},
+                                         UnwritableEnd{"EndOfSession", true, nullptr}),
+                         [](const testing::TestParamInfo<UnwritableEnd>& info) { return info.param.name; });
 
 // The report's box runs messages; a close that reaches the program then must
 // not write the slider's initial level over the file it could not read.
@@ -327,7 +334,7 @@ TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutARepor
     }
     const std::optional<std::string> bytes = FileBytes(SettingsFile());
     ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << Escaped(*bytes);
+    EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << testing::PrintToString(*bytes);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 
@@ -406,7 +413,7 @@ TEST_F(SettingsExecutableTest, CopiesClosingTogetherBesideAReaderAllSaveWholeLin
     std::printf("%d rounds of %d copies, %ld reads, %ld not a whole level\n", rounds, kCopies, reader.Reads(),
                 reader.BrokenReads());
     EXPECT_GT(reader.Reads(), 0);
-    EXPECT_EQ(reader.BrokenReads(), 0) << "first seen: " << Escaped(reader.Broken());
+    EXPECT_EQ(reader.BrokenReads(), 0) << "first seen: " << testing::PrintToString(reader.Broken());
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
 

@@ -14,6 +14,8 @@
 #include "settings/SettingsFile.h"
 #include "support/Files.h"
 #include "support/OwnedHandles.h"
+#include "support/FormFixture.h"
+#include "support/Seams.h"
 #include "support/WindowTesting.h"
 #include "window/Controls.h"
 #include "window/Handles.h"
@@ -31,42 +33,36 @@ std::string NarrowPath(const std::wstring& path) {
 
 const char kDefaultBytes[] = "52\r\n";
 
-class SettingsFileTest : public testing::Test {
+// The settings file in a directory of the test's own; a test that needs the
+// form builds it.
+class SettingsFileTest : public FormFixture {
 protected:
-    std::string SettingsFile() const { return directory_ / "Vitrell.ini"; }
+    void SetUp() override {}
+
+    std::string SettingsFile() const { return settingsPath_; }
     // This process's own, and the one name that all copies once shared.
     std::string TemporaryFile() const { return NarrowPath(TemporaryFilePath(WidePath(SettingsFile()).c_str()).Text()); }
-    std::string SharedTemporaryFile() const { return directory_ / "Vitrell.ini.tmp"; }
-    Names Entries() const { return DirectoryEntries(directory_.Path()); }
-
-    TemporaryDirectory directory_;
+    std::string SharedTemporaryFile() const { return settingsDirectory_ / "Vitrell.ini.tmp"; }
+    Names Entries() const { return DirectoryEntries(settingsDirectory_.Path()); }
 };
 
 // The window with the settings file of the test.
 class SettingsWindowTest : public SettingsFileTest {
 protected:
-    void TearDown() override { form_.reset(); }
-
     void Start() {
-        path_ = WidePath(SettingsFile());
-        form_ = CreateForm1(Form1, nullptr, path_.c_str());
+        BuildForm(settingsPath_.c_str());
         PumpMessages();
     }
     void Close() {
-        SendMessageA(form_->Handle(), WM_CLOSE, 0, 0);
+        SendMessageA(Main(), WM_CLOSE, 0, 0);
         PumpMessages();
     }
-    unsigned SliderLevel() const { return Form1->LevelTrackBar->Position(); }
-    std::string PercentText() const { return TextOf(Form1->PercentLabel->Handle()); }
-
-    std::wstring path_;
-    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(SettingsWindowTest, FirstStartWritesTheDefaultAndShowsIt) {
     Start();
     EXPECT_EQ(FileBytes(SettingsFile()), kDefaultBytes);
-    EXPECT_EQ(SliderLevel(), 52u);
+    EXPECT_EQ(Position(), 52u);
     EXPECT_EQ(PercentText(), "20 %");
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"});
 }
@@ -75,7 +71,7 @@ TEST_F(SettingsWindowTest, StartReadsTheStoredLevelAndLeavesTheFileAlone) {
     const std::string stored = "200\r\nsecond line\r\n";
     WriteFileBytes(SettingsFile(), stored);
     Start();
-    EXPECT_EQ(SliderLevel(), 200u);
+    EXPECT_EQ(Position(), 200u);
     EXPECT_EQ(PercentText(), "78 %");
     EXPECT_EQ(FileBytes(SettingsFile()), stored);
 }
@@ -83,7 +79,7 @@ TEST_F(SettingsWindowTest, StartReadsTheStoredLevelAndLeavesTheFileAlone) {
 TEST_F(SettingsWindowTest, EmptyFileStartsAtTheDefaultAndStaysEmptyUntilClose) {
     WriteFileBytes(SettingsFile(), "");
     Start();
-    EXPECT_EQ(SliderLevel(), 52u);
+    EXPECT_EQ(Position(), 52u);
     EXPECT_EQ(FileBytes(SettingsFile()), "");
     Close();
     EXPECT_EQ(FileBytes(SettingsFile()), kDefaultBytes);
@@ -103,7 +99,7 @@ class SavedLineTest : public SettingsWindowTest, public testing::WithParamInterf
 TEST_P(SavedLineTest, CloseWritesTheSlidersLevelAsTheWholeFile) {
     WriteFileBytes(SettingsFile(), "77\r\nmore\r\nlines\r\n");
     Start();
-    Form1->LevelTrackBar->SetPosition(GetParam().level);
+    SetPosition(GetParam().level);
     Close();
     EXPECT_EQ(FileBytes(SettingsFile()), GetParam().bytes);
     EXPECT_EQ(Entries(), Names{"Vitrell.ini"}) << "no temporary file stays behind";
@@ -135,7 +131,7 @@ TEST_F(SettingsWindowTest, FileDeletedWhileRunningIsWrittenAgainAtClose) {
 // handler is called here on its own.
 TEST_F(SettingsWindowTest, EndOfSessionSavesAndCloseThenWritesNoMore) {
     Start();
-    Form1->LevelTrackBar->SetPosition(123);
+    SetPosition(123);
     Form1->Form1EndSession(form_.get());
     EXPECT_EQ(FileBytes(SettingsFile()), "123\r\n");
     ASSERT_TRUE(DeleteFileA(SettingsFile().c_str()));
@@ -358,7 +354,7 @@ TEST_F(SettingsFileTest, ReadsTheLevelFromAFirstLineLongerThanABlock) {
 
 TEST_F(SettingsFileTest, ALongPathIsNeverCut) {
     // 300 characters of name: a cut path would name another file here.
-    const std::string path = directory_ / std::string(300, 'v');
+    const std::string path = settingsDirectory_ / std::string(300, 'v');
     const FileResult result = WriteLevelFile(WidePath(path).c_str(), 52, file_check::kSaving);
     const Names entries = Entries();
     if (result.Failed()) {
@@ -421,8 +417,9 @@ TEST_F(SettingsFileTest, ASaveRemovesOnlyTheTemporaryFilesOfCopiesThatNoLongerRu
                      "Vitrell.ini.tmp.tmp",
                      temporary(GetCurrentProcessId()),
                      temporary(running.Id())};
-    for (const std::string& name : kept) WriteFileBytes(directory_ / name, "77\r\n");
-    for (const DWORD id : {ended.Id(), endedStillHeld.Id()}) WriteFileBytes(directory_ / temporary(id), "1\r\n");
+    for (const std::string& name : kept) WriteFileBytes(settingsDirectory_ / name, "77\r\n");
+    for (const DWORD id : {ended.Id(), endedStillHeld.Id()})
+        WriteFileBytes(settingsDirectory_ / temporary(id), "1\r\n");
 
     const FileResult result = WriteLevelFile(WidePath(SettingsFile()).c_str(), 200, file_check::kSaving);
     EXPECT_FALSE(result.Failed()) << result.code << " at " << result.check;
@@ -467,7 +464,7 @@ class UsersFileTest : public SettingsFileTest, public testing::WithParamInterfac
 TEST_P(UsersFileTest, SavingKeepsIt) {
     const UsersFile& users = GetParam();
     WriteFileBytes(SettingsFile(), "77\r\n");
-    const std::string link = directory_ / "link.ini";
+    const std::string link = settingsDirectory_ / "link.ini";
     if (users.hardLink) {
         ASSERT_TRUE(CreateHardLinkA(link.c_str(), SettingsFile().c_str(), nullptr));
     }

@@ -38,8 +38,8 @@ public:
         const testing::TestResult& result = *info.result();
         if (RunningCasesLabel() == WineTrayLabel::Labelled && standInsMade == madeBefore_ && result.Passed() &&
             !result.Skipped()) {
-            ADD_FAILURE() << "labelled wine-tray but made no stand-in for Wine's tray: take it out of "
-                             "vitrell_wine_tray_tests, so that a Windows run keeps it";
+            ADD_FAILURE() << "labelled wine-tray but made no stand-in for Wine's tray: give it a suite whose "
+                             "name does not begin with Tray, so that a Windows run keeps it";
         }
     }
 
@@ -77,8 +77,8 @@ testing::TestEventListener* NewWineTrayLabelCheck() {
 ShellTrayDouble::ShellTrayDouble() {
     ++standInsMade;
     if (RunningCasesLabel() == WineTrayLabel::Unlabelled) {
-        ADD_FAILURE() << "uses the stand-in for Wine's tray without the label wine-tray: name its suite with "
-                         "vitrell_wine_tray_tests in its folder's CMakeLists.txt";
+        ADD_FAILURE() << "uses the stand-in for Wine's tray without the label wine-tray: begin its suite's "
+                         "name with Tray";
     }
     WNDCLASSA wc{};
     wc.lpfnWndProc = &ShellTrayDouble::WindowProc;

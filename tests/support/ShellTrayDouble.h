@@ -85,10 +85,11 @@ private:
 };
 
 // No Windows hands a tray call to the stand-in as Wine does, so a Windows run
-// leaves out the tests labelled wine-tray (vitrell_wine_tray_tests in the
-// tests' CMakeLists.txt). CTest tells each case whether it carries that
-// label; the stand-in then fails a case that makes it without the label, and
-// this listener one that passes with the label but never made it.
+// leaves out the tests labelled wine-tray: those of the suites whose names
+// begin with "Tray", such as TrayTest's (support/TrayFixture.h). CTest tells
+// each case whether it carries that label; the stand-in then fails a case
+// that makes it without the label, and this listener one that passes with
+// the label but never made it.
 testing::TestEventListener* NewWineTrayLabelCheck();
 
 // A visible window of another of the shell's classes around the icons, such

@@ -10,8 +10,8 @@
 #include "settings/SettingsFile.h"
 #include "support/ShellTrayDouble.h"
 #include "transparency/ForegroundTracker.h"
+#include "window/AppState.h"
 #include "window/Menu.h"
-#include "window/MessageLoop.h"
 #include "window/SystemFunction.h"
 
 namespace {
@@ -25,11 +25,15 @@ public:
         AppTerminated = terminated_;
         CurrentForeground = currentForeground_;
         PreviousForeground = previousForeground_;
-        QueryForeground = queryForeground_;
-        QuerySystemMetric = querySystemMetric_;
-        LookUpProcedure = lookUpProcedure_;
-        PauseBeforeRetry = pauseBeforeRetry_;
-        WatchFileStep = watchFileStep_;
+        // The seams: each a pointer through which the program calls a Windows
+        // function that a test must control (a ScopedSeam, support/Seams.h,
+        // replaces one for a while). Each starts at a function of the
+        // program's own that calls the Windows one.
+        QueryForeground = queryForeground_;      // GetForegroundWindow, for the tracker
+        QuerySystemMetric = querySystemMetric_;  // GetSystemMetrics, for the menu's parking
+        LookUpProcedure = lookUpProcedure_;      // GetProcAddress, for what older systems lack
+        PauseBeforeRetry = pauseBeforeRetry_;    // Sleep, between the tries of a refused open
+        WatchFileStep = watchFileStep_;          // asked before each step on the settings file
     }
 
 private:

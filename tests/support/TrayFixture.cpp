@@ -9,8 +9,8 @@
 void TrayTest::SetUp() {
     tray_ = std::make_unique<ShellTrayDouble>();
     ASSERT_NE(tray_->Handle(), nullptr);
-    form_ = CreateForm1(Form1, nullptr, wideSettingsPath_.c_str());
-    ASSERT_NE(Main(), nullptr);
+    FormFixture::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(tray_->Registration(), nullptr) << "the icon did not reach the stand-in for the tray";
 }
 

@@ -9,16 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "support/Files.h"
+#include "support/FormFixture.h"
 #include "support/ShellTrayDouble.h"
-#include "window/MainWindow.h"
 
-class TrayTest : public testing::Test {
+// Its suites are named Tray...Test, which gives their cases the label
+// wine-tray (tests/CMakeLists.txt).
+class TrayTest : public FormFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    HWND Main() const { return form_->Handle(); }
     RECT MainRect() const;
     // Stops the watch timer: the test then runs each tracker step itself.
     void StopWatchTimer();
@@ -32,9 +32,5 @@ protected:
     // Returns when the menu has closed and the chosen command has run.
     bool RightClickWithMenu(const std::function<bool()>& during);
 
-    TemporaryDirectory settingsDirectory_;
-    const std::string settingsPath_ = settingsDirectory_ / "Vitrell.ini";
-    const std::wstring wideSettingsPath_ = WidePath(settingsPath_);
     std::unique_ptr<ShellTrayDouble> tray_;
-    std::unique_ptr<MainWindow> form_;
 };

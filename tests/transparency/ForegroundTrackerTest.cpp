@@ -9,15 +9,14 @@
 #include <iterator>
 #include <vector>
 
-#include "FormFixture.h"
+#include "support/FormFixture.h"
+#include "support/Seams.h"
 #include "support/ShellTrayDouble.h"
 #include "support/TestWindows.h"
 #include "support/WindowTesting.h"
 #include "window/Handles.h"
 
 namespace {
-using namespace transparency_test;
-
 HWND Fake(UINT_PTR value) {
     return reinterpret_cast<HWND>(value);
 }
@@ -30,13 +29,6 @@ HWND WINAPI ScriptedForeground() {
     const size_t i = queries++;
     return i < script.size() ? script[i] : Fake(0xDEAD);
 }
-
-// Puts a fake behind the seam for the life of the object.
-class FedForeground {
-public:
-    explicit FedForeground(ForegroundQuery fake) { QueryForeground = fake; }
-    ~FedForeground() { QueryForeground = &GetForegroundWindow; }
-};
 
 struct TickCase {
     const char* name;
@@ -58,21 +50,28 @@ const TickCase kTicks[] = {
     {"a window after none at the start", 0, 0, {0xB, 0xB}, 0xB, 0},
 };
 
+// One tick from `current` and `previous`, its queries answered in turn by
+// `answers`, each of which it must ask for.
+void ExpectTick(HWND current, HWND previous, const std::vector<HWND>& answers, HWND currentAfter, HWND previousAfter) {
+    const ScopedSeam fed(QueryForeground, &ScriptedForeground);
+    CurrentForeground = current;
+    PreviousForeground = previous;
+    script = answers;
+    queries = 0;
+
+    TrackForeground();
+
+    EXPECT_EQ(queries, answers.size());
+    EXPECT_EQ(CurrentForeground, currentAfter);
+    EXPECT_EQ(PreviousForeground, previousAfter);
+}
+
 TEST(ForegroundTrackerTest, OneTickDetectsWithTheFirstQueryAndRecordsTheSecond) {
-    FedForeground fed(&ScriptedForeground);
     for (const TickCase& c : kTicks) {
         SCOPED_TRACE(c.name);
-        CurrentForeground = Fake(c.current);
-        PreviousForeground = Fake(c.previous);
-        script.clear();
-        for (UINT_PTR answer : c.answers) script.push_back(Fake(answer));
-        queries = 0;
-
-        TrackForeground();
-
-        EXPECT_EQ(queries, c.answers.size());
-        EXPECT_EQ(CurrentForeground, Fake(c.currentAfter));
-        EXPECT_EQ(PreviousForeground, Fake(c.previousAfter));
+        std::vector<HWND> answers;
+        for (UINT_PTR answer : c.answers) answers.push_back(Fake(answer));
+        ExpectTick(Fake(c.current), Fake(c.previous), answers, Fake(c.currentAfter), Fake(c.previousAfter));
     }
 }
 
@@ -124,7 +123,7 @@ const AreaCase kAreaTicks[] = {
 };
 // clang-format on
 
-TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
+TEST(TrayForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindowWorkedIn) {
     ShellTrayDouble taskbar;
     ShellWindowStandIn second("Shell_SecondaryTrayWnd");
     ShellWindowStandIn overflow10("NotifyIconOverflowWindow");
@@ -139,20 +138,11 @@ TEST(ForegroundTrackerTest, MovesBetweenTheNotificationAreasWindowsKeepTheWindow
                             popup11.Handle(), flyout11.Handle(), lookAlike.Handle()};
     for (size_t role = kWorkedIn; role < std::size(windows); ++role) ASSERT_TRUE(IsWindow(windows[role])) << role;
 
-    FedForeground fed(&ScriptedForeground);
     for (const AreaCase& c : kAreaTicks) {
         SCOPED_TRACE(c.name);
-        CurrentForeground = windows[c.current];
-        PreviousForeground = windows[c.previous];
-        script.clear();
-        for (Role answer : c.answers) script.push_back(windows[answer]);
-        queries = 0;
-
-        TrackForeground();
-
-        EXPECT_EQ(queries, c.answers.size());
-        EXPECT_EQ(CurrentForeground, windows[c.currentAfter]);
-        EXPECT_EQ(PreviousForeground, windows[c.previousAfter]);
+        std::vector<HWND> answers;
+        for (Role answer : c.answers) answers.push_back(windows[answer]);
+        ExpectTick(windows[c.current], windows[c.previous], answers, windows[c.currentAfter], windows[c.previousAfter]);
     }
 }
 
@@ -190,7 +180,7 @@ protected:
 };
 
 TEST_F(WatchTimerTest, WatchTimerTicksWhileHiddenWhileShownAndInsideModalLoops) {
-    FedForeground fed(&FedWindow);
+    const ScopedSeam fed(QueryForeground, &FedWindow);
     EXPECT_EQ(CurrentForeground, nullptr) << "no tick before the loop runs";
     EXPECT_EQ(PreviousForeground, nullptr);
 

@@ -9,35 +9,14 @@
 #include <vector>
 
 #include "app/Form1.h"
-#include "FormFixture.h"
 #include "support/Files.h"
+#include "support/FormFixture.h"
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
 #include "window/TrackBar.h"
 
 namespace {
-using namespace transparency_test;
-
 class LevelSliderTest : public FormFixture {};
-
-TEST_F(LevelSliderTest, SliderIsATrackbarInTheGroupBoxWithTheSettingsOfTheLevel) {
-    EXPECT_EQ(ClassOf(Slider()), "msctls_trackbar32");
-    EXPECT_EQ(GetParent(Slider()), Group());
-    // No tab stop, no tooltips, no thumb-less variant.
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(Slider(), GWL_STYLE)),
-              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TBS_HORZ | TBS_BOTTOM |
-                                 TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH));
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETTOOLTIPS, 0, 0), 0);
-
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETRANGEMIN, 0, 0), 0);
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETRANGEMAX, 0, 0), 255);
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETLINESIZE, 0, 0), 1);
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETPAGESIZE, 0, 0), 2);
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETTHUMBLENGTH, 0, 0), 16);
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETNUMTICS, 0, 0), 256) << "a mark at every level";
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETSELSTART, 0, 0), 0) << "no selection range";
-    EXPECT_EQ(SendMessageA(Slider(), TBM_GETSELEND, 0, 0), 0) << "no selection range";
-}
 
 // The scroll notifications sent on this thread while a hook is set.
 int scrollNotifications = 0;
@@ -50,44 +29,45 @@ LRESULT CALLBACK CountScrollNotifications(int code, WPARAM wParam, LPARAM lParam
 
 struct SetupCase {
     const char* name;
-    const char* stored;  // the settings file's bytes; null: no settings file
+    bool settingsFile;   // false: no settings path at all
+    const char* stored;  // the file's bytes; null: missing, as on a first start
     unsigned position;
 };
 
-// The slider as CreateForm1 leaves it, before and after a stored level is
-// loaded; setting it up refreshes nothing through a scroll notification.
-class LevelSliderSetupTest : public testing::TestWithParam<SetupCase> {
+// The slider as CreateForm1 leaves it, set for the levels, before and after
+// a stored level is loaded; setting it up refreshes nothing through a scroll
+// notification. (Its class, place and style: ControlTest.)
+class LevelSliderSetupTest : public FormFixture, public testing::WithParamInterface<SetupCase> {
 protected:
-    void SetUp() override { scrollNotifications = 0; }
+    void SetUp() override { scrollNotifications = 0; }  // the test builds the form
 };
 
 TEST_P(LevelSliderSetupTest, CreateForm1LeavesTheSliderSetForTheLevelWithoutAScrollNotification) {
     const SetupCase& c = GetParam();
-    TemporaryDirectory directory;
-    const std::string settings = directory / "Vitrell.ini";
-    const std::wstring wideSettings = WidePath(settings);
-    if (c.stored) WriteFileBytes(settings, c.stored);
+    if (c.stored) WriteFileBytes(settingsPath_, c.stored);
     UniqueHook hook(SetWindowsHookExA(WH_CALLWNDPROC, &CountScrollNotifications, nullptr, GetCurrentThreadId()));
     ASSERT_TRUE(hook);
-    std::unique_ptr<MainWindow> form = CreateForm1(Form1, nullptr, c.stored ? wideSettings.c_str() : nullptr);
+    BuildForm(c.settingsFile ? settingsPath_.c_str() : nullptr);
     hook.reset();
 
-    const HWND slider = Form1->LevelTrackBar->Handle();
+    const HWND slider = Slider();
+    EXPECT_EQ(SendMessageA(slider, TBM_GETTOOLTIPS, 0, 0), 0);
     EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMIN, 0, 0), 0);
     EXPECT_EQ(SendMessageA(slider, TBM_GETRANGEMAX, 0, 0), 255);
-    EXPECT_EQ(SendMessageA(slider, TBM_GETTHUMBLENGTH, 0, 0), 16);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETLINESIZE, 0, 0), 1);
     EXPECT_EQ(SendMessageA(slider, TBM_GETPAGESIZE, 0, 0), 2);
+    EXPECT_EQ(SendMessageA(slider, TBM_GETTHUMBLENGTH, 0, 0), 16);
     EXPECT_EQ(SendMessageA(slider, TBM_GETNUMTICS, 0, 0), 256) << "a mark at every level";
-    EXPECT_EQ(SendMessageA(slider, TBM_GETPOS, 0, 0), static_cast<LRESULT>(c.position));
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(slider, GWL_STYLE)),
-              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TBS_HORZ | TBS_BOTTOM |
-                                 TBS_AUTOTICKS | TBS_ENABLESELRANGE | TBS_FIXEDLENGTH));
+    EXPECT_EQ(SendMessageA(slider, TBM_GETSELSTART, 0, 0), 0) << "no selection range";
+    EXPECT_EQ(SendMessageA(slider, TBM_GETSELEND, 0, 0), 0) << "no selection range";
+    EXPECT_EQ(Position(), c.position);
     EXPECT_EQ(scrollNotifications, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LevelSliderSetupTest,
-                         testing::Values(SetupCase{"WithoutASettingsFile", nullptr, 51},
-                                         SetupCase{"WithAStoredLevel", "200\r\n", 200}),
+                         testing::Values(SetupCase{"WithoutASettingsFile", false, nullptr, 51},
+                                         SetupCase{"OnAFirstStart", true, nullptr, 52},
+                                         SetupCase{"WithAStoredLevel", true, "200\r\n", 200}),
                          [](const testing::TestParamInfo<SetupCase>& info) { return info.param.name; });
 
 TEST_F(LevelSliderTest, PositionSetByTheProgramLeavesTheLabelAlone) {

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 #include "support/TestWindows.h"
 #include "support/WindowTesting.h"
 #include "window/Handles.h"
 
 namespace {
-using namespace transparency_test;
-
 class TestButtonTest : public FormFixture {};
 
 DWORD ExStyle(HWND window) {

@@ -56,36 +56,56 @@ std::function<bool()> ReadAndClose(SeenAboutBox& seen, HWND main) {
     };
 }
 
-using AboutBoxTest = TrayTest;
+// The two ways to the box: the main window's button, and the tray menu with
+// the window hidden, which the box leaves hidden.
+struct Opener {
+    const char* name;
+    bool shown;
+};
 
-TEST_F(AboutBoxTest, AboutButtonShowsTheTitleTextsAndIconModalToTheMainWindow) {
-    form_->Show();
+class TrayAboutBoxTest : public TrayTest, public testing::WithParamInterface<Opener> {
+protected:
+    void Open() {
+        if (GetParam().shown) {
+            form_->Show();
+            SendMessageA(Form1->AboutButton->Handle(), BM_CLICK, 0, 0);
+        } else {
+            ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(L'a'); }));
+        }
+    }
+};
+
+// The title ("About...", then the caption in quotes, nothing before) is the
+// start of the first text, so that text shows it whole.
+TEST_P(TrayAboutBoxTest, ShowsTheTitleTextsAndIconModalToTheMainWindow) {
     SeenAboutBox seen;
     ModalDriver driver(ReadAndClose(seen, Main()));
 
-    SendMessageA(Form1->AboutButton->Handle(), BM_CLICK, 0, 0);
+    Open();
 
     ASSERT_TRUE(seen.seen) << "no about box opened";
-    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
-    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
+    EXPECT_EQ(seen.appText, ExpectedApp());
+    EXPECT_EQ(seen.otherText, ExpectedCredit());
     // Wine's title is its own word for "About" (localised), a blank and the
     // whole first text.
-    EXPECT_TRUE(seen.caption.ends_with(" " + ExpectedApp())) << Escaped(seen.caption);
+    EXPECT_TRUE(seen.caption.ends_with(" " + ExpectedApp())) << testing::PrintToString(seen.caption);
     EXPECT_EQ(seen.owner, Main());
     EXPECT_NE(seen.icon, nullptr);
     EXPECT_EQ(seen.icon, Form1->MHAboutDialog1->AboutIcon()) << "the icon of ZFORM1_MHABOUTDIALOG1";
     EXPECT_EQ(OpenDialogWindow(), nullptr) << "the click returns once the box is closed";
+    EXPECT_EQ(seen.mainVisible, GetParam().shown);
+    EXPECT_EQ(IsWindowVisible(Main()) != FALSE, GetParam().shown);
 }
 
-TEST_F(AboutBoxTest, TitleHasTwentyTwoCharactersWithNothingBeforeTheFirstQuote) {
-    const std::wstring title = Form1->MHAboutDialog1->AboutTitle.data();
-    EXPECT_EQ(title, L"About...\"Vitrell v1.0\"");
-    EXPECT_EQ(title.size(), 22u);
-}
+INSTANTIATE_TEST_SUITE_P(Openers, TrayAboutBoxTest,
+                         testing::Values(Opener{"AboutButton", true}, Opener{"TrayMenuWithTheWindowHidden", false}),
+                         [](const testing::TestParamInfo<Opener>& info) { return info.param.name; });
 
 // Once the close is accepted the program is ending: a choice from the menu
 // still open does nothing.
-TEST_F(AboutBoxTest, TrayMenuChoiceAfterAnAcceptedCloseDoesNothing) {
+class TrayMenuAfterTheCloseTest : public TrayTest {};
+
+TEST_F(TrayMenuAfterTheCloseTest, AChoiceOpensNoAboutBox) {
     SeenAboutBox seen;
     ModalDriver driver(ReadAndClose(seen, Main()));
 
@@ -99,19 +119,5 @@ TEST_F(AboutBoxTest, TrayMenuChoiceAfterAnAcceptedCloseDoesNothing) {
     }));
 
     EXPECT_FALSE(seen.seen) << "an about box opened";
-}
-
-TEST_F(AboutBoxTest, TrayMenuOpensTheSameBoxAndTheHiddenWindowStaysHidden) {
-    SeenAboutBox seen;
-    ModalDriver driver(ReadAndClose(seen, Main()));
-
-    ASSERT_TRUE(RightClickWithMenu([] { return ChooseMenuItem(L'a'); }));
-
-    ASSERT_TRUE(seen.seen) << "no about box opened";
-    EXPECT_EQ(Escaped(seen.appText), Escaped(ExpectedApp()));
-    EXPECT_EQ(Escaped(seen.otherText), Escaped(ExpectedCredit()));
-    EXPECT_EQ(seen.owner, Main());
-    EXPECT_FALSE(seen.mainVisible);
-    EXPECT_FALSE(IsWindowVisible(Main()));
 }
 }  // namespace

@@ -33,7 +33,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 
 // Registers the recorder as the program that opens http:// addresses, and
 // puts back what was there.
-class HomePageLinkTest : public TrayTest {
+class TrayHomePageLinkTest : public TrayTest {
 protected:
     void SetUp() override {
         TrayTest::SetUp();
@@ -80,7 +80,7 @@ protected:
     bool hadOld_ = false;
 };
 
-TEST_F(HomePageLinkTest, EachClickOpensHttpAndTheHostTheLabelShows) {
+TEST_F(TrayHomePageLinkTest, EachClickOpensHttpAndTheHostTheLabelShows) {
     form_->Show();
     const std::string host = TextOf(Form1->HomePageLabel->Handle());
     ASSERT_FALSE(host.empty());

@@ -13,12 +13,13 @@
 
 #include "app/Form1.h"
 #include "support/ModalDriver.h"
+#include "support/Seams.h"
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
 #include "transparency/ForegroundTracker.h"
 #include "tray/TrayIcon.h"
-#include "window/MessageLoop.h"
+#include "window/AppState.h"
 #include "window/SystemFunction.h"
 #include "window/TrackBar.h"
 
@@ -59,9 +60,9 @@ TEST_F(TrayIconTest, NotificationIsAnsweredZeroAndOnlyItsLowWordCounts) {
 
 // The main job: the user works in A, presses the icon (the taskbar takes the
 // foreground, the tracker sees it) and releases it: A takes the level.
-class MainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
+class TrayMainJobTest : public TrayTest, public testing::WithParamInterface<int> {};
 
-TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
+TEST_P(TrayMainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     const int level = GetParam();
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(Activate(a.get()));
@@ -71,7 +72,7 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
     tray_->Notify(WM_LBUTTONDOWN);
     ASSERT_TRUE(TrackedAsForeground(tray_->Handle()));
     // Set while the main window is hidden: the click reads the control itself.
-    Form1->LevelTrackBar->SetPosition(level);
+    SetPosition(level);
     ASSERT_FALSE(IsWindowVisible(Main()));
     tray_->Notify(WM_LBUTTONUP);
 
@@ -81,7 +82,7 @@ TEST_P(MainJobTest, ReleaseGivesTheWindowWorkedInTheSlidersAlpha) {
 }
 
 // Level 0 still makes the window layered, fully opaque.
-INSTANTIATE_TEST_SUITE_P(Levels, MainJobTest, testing::Values(0, 52, 200, 255),
+INSTANTIATE_TEST_SUITE_P(Levels, TrayMainJobTest, testing::Values(0, 52, 200, 255),
                          [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 // Windows 10 and 11 put a new icon in the overflow area: the press on "^"
@@ -97,10 +98,10 @@ void PrintTo(const OverflowPath& path, std::ostream* out) {
     *out << path.name;
 }
 
-class OverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
+class TrayOverflowAreaTest : public TrayTest, public testing::WithParamInterface<OverflowPath> {};
 
-TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
-    Form1->LevelTrackBar->SetPosition(90);
+TEST_P(TrayOverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
+    SetPosition(90);
     std::vector<std::unique_ptr<ShellWindowStandIn>> area;
     std::vector<HWND> path;
     for (const char* name : GetParam().classes) {
@@ -118,7 +119,7 @@ TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
     EXPECT_EQ(LayeredAlpha(a.get()), 255 - 90);
 
     // A second click from the same place hits the same window.
-    Form1->LevelTrackBar->SetPosition(200);
+    SetPosition(200);
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
     EXPECT_EQ(LayeredAlpha(a.get()), 255 - 200);
 
@@ -127,7 +128,7 @@ TEST_P(OverflowAreaTest, IconInTheOverflowAreaHitsTheWindowWorkedIn) {
     EXPECT_EQ(LayeredAlpha(Main()), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, OverflowAreaTest,
+INSTANTIATE_TEST_SUITE_P(Paths, TrayOverflowAreaTest,
                          testing::Values(OverflowPath{"Windows10", {"NotifyIconOverflowWindow"}},
                                          OverflowPath{"Windows11", {"TopLevelWindowForOverflowXamlIsland"}},
                                          OverflowPath{"SecondTaskbar", {"Shell_SecondaryTrayWnd"}},
@@ -159,9 +160,9 @@ HWND WINAPI FedForeground() {
     return fedForeground;
 }
 
-class ReleaseTargetTest : public TrayTest, public testing::WithParamInterface<ReleaseCase> {};
+class TrayReleaseTargetTest : public TrayTest, public testing::WithParamInterface<ReleaseCase> {};
 
-TEST_P(ReleaseTargetTest, HitsTheWindowBeforeTheShellAndNeverTheShell) {
+TEST_P(TrayReleaseTargetTest, HitsTheWindowBeforeTheShellAndNeverTheShell) {
     StopWatchTimer();
     Form1->LevelTrackBar->SetPosition(100);
     const UniqueHwnd workedIn = CreateTestWindow("work", 100);
@@ -188,7 +189,7 @@ TEST_P(ReleaseTargetTest, HitsTheWindowBeforeTheShellAndNeverTheShell) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Paths, ReleaseTargetTest, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Paths, TrayReleaseTargetTest, testing::Values(
     ReleaseCase{"NoForegroundBeforeTheTaskbar", {Seen::kWorkedIn, Seen::kNone, Seen::kTaskbar}, Seen::kWorkedIn},
     ReleaseCase{"NoForegroundInsideTheArea",
                 {Seen::kWorkedIn, Seen::kTaskbar, Seen::kNone, Seen::kOverflow11}, Seen::kWorkedIn},
@@ -238,14 +239,14 @@ TEST_F(TrayIconTest, ReleaseWithoutATickSincePressStillHitsTheWindowWorkedIn) {
 }
 
 TEST_F(TrayIconTest, SecondClickInARowHitsTheSameWindowAgain) {
-    Form1->LevelTrackBar->SetPosition(30);
+    SetPosition(30);
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
     ASSERT_EQ(LayeredAlpha(a.get()), 255 - 30);
 
     // The taskbar keeps the foreground between the two clicks.
-    Form1->LevelTrackBar->SetPosition(120);
+    SetPosition(120);
     LetFocusEventsArrive();
     tray_->Click(WM_LBUTTONDOWN, WM_LBUTTONUP);
 
@@ -268,9 +269,9 @@ TEST_F(TrayIconTest, ClickBeforeASecondForegroundWasSeenChangesNoWindow) {
 }
 
 // Presses, moves and double clicks do nothing: no alpha, no menu.
-class IgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
+class TrayIgnoredNotificationTest : public TrayTest, public testing::WithParamInterface<UINT> {};
 
-TEST_P(IgnoredNotificationTest, DoesNothing) {
+TEST_P(TrayIgnoredNotificationTest, DoesNothing) {
     const UniqueHwnd a = CreateTestWindow("work", 100);
     ASSERT_TRUE(WorkInThenTurnToTheTaskbar(a.get()));
 
@@ -287,7 +288,7 @@ TEST_P(IgnoredNotificationTest, DoesNothing) {
     EXPECT_FALSE(IsWindowVisible(Main()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, IgnoredNotificationTest,
+INSTANTIATE_TEST_SUITE_P(Messages, TrayIgnoredNotificationTest,
                          testing::Values(WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
                                          WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK),
                          [](const testing::TestParamInfo<UINT>& info) {
@@ -316,9 +317,9 @@ struct CloseProbe {
 
 enum class CloseSource { PostedClose, SentClose, CloseCommand };
 
-class CloseRemovesIconTest : public TrayTest, public testing::WithParamInterface<CloseSource> {};
+class TrayCloseRemovesIconTest : public TrayTest, public testing::WithParamInterface<CloseSource> {};
 
-TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
+TEST_P(TrayCloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
     CloseProbe probe{tray_.get()};
     BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
     const TrayCall registered = *tray_->Registration();
@@ -344,7 +345,7 @@ TEST_P(CloseRemovesIconTest, IconLeavesBeforeTheCloseEventRuns) {
     EXPECT_EQ(tray_->Count(NIM_DELETE), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, CloseRemovesIconTest,
+INSTANTIATE_TEST_SUITE_P(Sources, TrayCloseRemovesIconTest,
                          testing::Values(CloseSource::PostedClose, CloseSource::SentClose, CloseSource::CloseCommand),
                          [](const testing::TestParamInfo<CloseSource>& info) {
                              switch (info.param) {
@@ -383,7 +384,7 @@ TEST(TrayIconWithoutImageTest, IsNeverRegistered) {
 
 // An icon built with a short retry interval under a window of its own, with
 // a stand-in for the shell that refuses it at first.
-class AddRetryTest : public testing::Test {
+class TrayAddRetryTest : public testing::Test {
 protected:
     static constexpr UINT kInterval = 20;
 
@@ -411,9 +412,9 @@ struct RefusalCase {
     bool keepingTheIcon;  // the shell took it after its time-out, and refuses a second add
 };
 
-class RefusedAddTest : public AddRetryTest, public testing::WithParamInterface<RefusalCase> {};
+class TrayRefusedAddTest : public TrayAddRetryTest, public testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(RefusedAddTest, IsTriedAgainUntilTheShellHoldsTheIconThenModifiesGoAsBefore) {
+TEST_P(TrayRefusedAddTest, IsTriedAgainUntilTheShellHoldsTheIconThenModifiesGoAsBefore) {
     tray_.RefuseAdds(GetParam().refusals, GetParam().keepingTheIcon);
     Start();
     ASSERT_TRUE(PumpUntil([this] { return Taken(); })) << "the icon never came";
@@ -426,12 +427,12 @@ TEST_P(RefusedAddTest, IsTriedAgainUntilTheShellHoldsTheIconThenModifiesGoAsBefo
     EXPECT_TRUE(tray_.Calls().back().taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shells, RefusedAddTest,
+INSTANTIATE_TEST_SUITE_P(Shells, TrayRefusedAddTest,
                          testing::Values(RefusalCase{"NotReadyTwice", 2, false},
                                          RefusalCase{"TookItAfterItsTimeOut", 1, true}),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
-TEST_F(AddRetryTest, NewShellThatRefusesTheIconGetsItAgainLater) {
+TEST_F(TrayAddRetryTest, NewShellThatRefusesTheIconGetsItAgainLater) {
     Start();
     ASSERT_TRUE(Taken());
     tray_.Restart();
@@ -444,9 +445,9 @@ TEST_F(AddRetryTest, NewShellThatRefusesTheIconGetsItAgainLater) {
 
 enum class RetryEnd { Close, Destruction, ProgramEnding };
 
-class RetryEndTest : public AddRetryTest, public testing::WithParamInterface<RetryEnd> {};
+class TrayRetryEndTest : public TrayAddRetryTest, public testing::WithParamInterface<RetryEnd> {};
 
-TEST_P(RetryEndTest, NoRetryRunsOnceTheIconIsRemoved) {
+TEST_P(TrayRetryEndTest, NoRetryRunsOnceTheIconIsRemoved) {
     tray_.RefuseAdds(1000);
     Start();
     ASSERT_TRUE(PumpUntil([this] { return tray_.Count(NIM_ADD) >= 3; })) << "no retry";
@@ -458,7 +459,7 @@ TEST_P(RetryEndTest, NoRetryRunsOnceTheIconIsRemoved) {
     EXPECT_TRUE(Quiet()) << "the shell is still asked";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, RetryEndTest,
+INSTANTIATE_TEST_SUITE_P(Ends, TrayRetryEndTest,
                          testing::Values(RetryEnd::Close, RetryEnd::Destruction, RetryEnd::ProgramEnding),
                          [](const testing::TestParamInfo<RetryEnd>& info) {
                              switch (info.param) {
@@ -562,25 +563,20 @@ FARPROC WINAPI FakeLookUp(HMODULE module, LPCSTR name) {
 }
 
 // The program built on a user32 with the filters of the case.
-class TaskbarCreatedFilterTest : public TrayTest, public testing::WithParamInterface<FilterCase> {
+class TrayTaskbarCreatedFilterTest : public TrayTest, public testing::WithParamInterface<FilterCase> {
 protected:
     void SetUp() override {
         g_filters = {};
         g_user32 = &GetParam();
-        saved_ = LookUpProcedure;
-        LookUpProcedure = &FakeLookUp;
         TrayTest::SetUp();
     }
-    void TearDown() override {
-        TrayTest::TearDown();
-        LookUpProcedure = saved_;
-    }
 
-    ProcedureLookup saved_ = nullptr;
+    // From before SetUp until after TearDown.
+    ScopedSeam<ProcedureLookup> lookUp_{LookUpProcedure, &FakeLookUp};
 };
 
 // Elevated, the program hears a restarted shell only through the filter.
-TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32Can) {
+TEST_P(TrayTaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32Can) {
     const FilterCase& c = GetParam();
     const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
@@ -608,7 +604,7 @@ TEST_P(TaskbarCreatedFilterTest, LetsTheRestartedShellsMessageThroughWhereUser32
 // One case to a line, as a table: the formatter would fill each line with as
 // many cases as fit.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(User32, TaskbarCreatedFilterTest,
+INSTANTIATE_TEST_SUITE_P(User32, TrayTaskbarCreatedFilterTest,
                          testing::Values(FilterCase{"ExOnly", true, false, 1, 0},
                                          FilterCase{"OldOnly", false, true, 0, 1},
                                          FilterCase{"Both", true, true, 1, 0},

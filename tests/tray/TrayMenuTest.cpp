@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "support/ModalDriver.h"
+#include "support/Seams.h"
 #include "support/TestWindows.h"
 #include "support/TrayFixture.h"
 #include "support/WindowTesting.h"
@@ -47,7 +48,7 @@ TEST_F(TrayMenuTest, HasFiveItemsWithCountedIdentifiersAndTheFirstAsDefault) {
         EXPECT_EQ(info.wID, 4096u + i);
         EXPECT_EQ((info.fState & MFS_DEFAULT) != 0, items[i].isDefault);
         if (items[i].caption) {
-            EXPECT_EQ(Escaped(Utf8(text)), Escaped(Utf8(items[i].caption)));
+            EXPECT_EQ(Utf8(text), Utf8(items[i].caption));
             EXPECT_FALSE(info.fType & MFT_SEPARATOR);
         } else {
             EXPECT_TRUE(info.fType & MFT_SEPARATOR);
@@ -136,10 +137,7 @@ public:
     FakeVirtualScreen(int top, int height) {
         top_ = top;
         height_ = height;
-        saved_ = QuerySystemMetric;
-        QuerySystemMetric = &Answer;
     }
-    ~FakeVirtualScreen() { QuerySystemMetric = saved_; }
 
 private:
     static int WINAPI Answer(int index) {
@@ -149,7 +147,7 @@ private:
     }
     static inline int top_ = 0;
     static inline int height_ = 0;
-    SystemMetricQuery saved_;
+    ScopedSeam<SystemMetricQuery> seam_{QuerySystemMetric, &Answer};
 };
 
 struct ParkingCase {
@@ -159,9 +157,9 @@ struct ParkingCase {
     int parkingTop;
 };
 
-class ParkingTest : public TrayTest, public testing::WithParamInterface<ParkingCase> {};
+class TrayParkingTest : public TrayTest, public testing::WithParamInterface<ParkingCase> {};
 
-TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
+TEST_P(TrayParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
     const ParkingCase c = GetParam();
     FakeVirtualScreen screen(c.virtualTop, c.virtualHeight);
     const RECT before = MainRect();
@@ -177,7 +175,7 @@ TEST_P(ParkingTest, HiddenWindowStandsBelowAScreenTallerThan2050ThenGoesBack) {
     EXPECT_EQ(MainRect(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ParkingTest,
+INSTANTIATE_TEST_SUITE_P(Screens, TrayParkingTest,
                          testing::Values(ParkingCase{"Height2160", 0, 2160, 2160},
                                          // a second monitor below a 1080-pixel primary
                                          ParkingCase{"2160BelowA1080Primary", -1080, 3240, 2160}),
@@ -214,9 +212,9 @@ struct CloseProbe {
 
 enum class Dismissal { Escape, ClickElsewhere };
 
-class MenuDismissalTest : public TrayTest, public testing::WithParamInterface<Dismissal> {};
+class TrayMenuDismissalTest : public TrayTest, public testing::WithParamInterface<Dismissal> {};
 
-TEST_P(MenuDismissalTest, RunsNoCommand) {
+TEST_P(TrayMenuDismissalTest, RunsNoCommand) {
     CloseProbe probe{Main(), tray_.get()};
     BindEvent<&CloseProbe::OnClose>(form_->OnClose, &probe);
     const RECT before = MainRect();
@@ -245,7 +243,7 @@ TEST_P(MenuDismissalTest, RunsNoCommand) {
     EXPECT_EQ(tray_->Count(NIM_DELETE), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, MenuDismissalTest, testing::Values(Dismissal::Escape, Dismissal::ClickElsewhere),
+INSTANTIATE_TEST_SUITE_P(Ways, TrayMenuDismissalTest, testing::Values(Dismissal::Escape, Dismissal::ClickElsewhere),
                          [](const testing::TestParamInfo<Dismissal>& info) {
                              return info.param == Dismissal::Escape ? "Escape" : "ClickElsewhere";
                          });

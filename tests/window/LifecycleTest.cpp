@@ -9,6 +9,7 @@
 
 #include "support/OwnedHandles.h"
 #include "support/WindowTesting.h"
+#include "window/AppState.h"
 #include "window/Component.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "support/FormFixture.h"
 
 #include <commctrl.h>
 
@@ -9,20 +9,13 @@
 #include "window/Controls.h"
 #include "window/TrackBar.h"
 
-namespace transparency_test {
-void FormFixture::SetUp() {
-    form_ = CreateForm1(Form1, nullptr, wideSettingsPath_.c_str());
+void FormFixture::BuildForm(const char* settingsPath) {
+    wideSettingsPath_ = settingsPath ? WidePath(settingsPath) : std::wstring();
+    form_ = CreateForm1(Form1, nullptr, settingsPath ? wideSettingsPath_.c_str() : nullptr);
     ASSERT_NE(Main(), nullptr);
     ASSERT_NE(Slider(), nullptr);
 }
 
-void FormFixture::TearDown() {
-    form_.reset();
-}
-
-HWND FormFixture::Main() const {
-    return form_ ? form_->Handle() : nullptr;
-}
 HWND FormFixture::Group() const {
     return Form1->TransparencyGroupBox->Handle();
 }
@@ -51,4 +44,3 @@ std::string FormFixture::PercentText() const {
 std::string ExpectedCaption(unsigned level) {
     return std::to_string(std::lround(level / 255.0 * 100.0)) + " %";
 }
-}  // namespace transparency_test

@@ -1,0 +1,4 @@
+#include "window/AppState.h"
+
+MainWindow* AppMainWindow = nullptr;
+bool AppTerminated = false;
