@@ -87,7 +87,7 @@ void CreateControls(Form1Holder& f) {
 }
 }  // namespace
 
-std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const char* settingsPath) {
+std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const wchar_t* settingsPath) {
     auto holder = std::make_unique<Form1Holder>();
     form1 = holder.get();
     Form1Holder& f = *form1;

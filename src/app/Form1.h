@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "settings/SettingsFile.h"
 #include "window/Component.h"
 
 class AboutDialog;
@@ -40,11 +41,14 @@ public:
 
     // Where the level is stored; formed once by the program's start-up. With
     // none the level is neither loaded nor saved.
-    const char* SettingsPath = nullptr;
+    const wchar_t* SettingsPath = nullptr;
     // A level that never came from the file is never written over it; and it
     // is written once per run at most.
     bool LevelLoaded = false;
     bool LevelSaved = false;
+    // The failure whose report is on screen: its box runs messages, and the
+    // process ends with its code whatever reaches it meanwhile.
+    FileResult Reported;
 
     // Application shell.
     void Form1Create(Form1Holder* sender);
@@ -73,4 +77,4 @@ extern Form1Holder* Form1;
 
 // Builds the holder, the hidden main window and every component, in the
 // order the ownership rules rely on. The returned window owns them all.
-std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const char* settingsPath);
+std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const wchar_t* settingsPath);

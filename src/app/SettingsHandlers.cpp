@@ -5,8 +5,10 @@
 #include "window/TrackBar.h"
 
 namespace {
-void CheckFileStep(FileResult result) {
-    if (result.Failed()) ReportRuntimeError(result);
+void CheckFileStep(Form1Holder& f, FileResult result) {
+    if (!result.Failed()) return;
+    f.Reported = result;
+    ReportRuntimeError(result);
 }
 
 // Writes the slider's level once per run at most, and never a level that
@@ -20,23 +22,28 @@ FileResult SaveLevelOnce(Form1Holder& f) {
 
 void Form1Holder::LoadStoredLevel() {
     if (SettingsPath) {
-        if (!SettingsFileExists(SettingsPath)) CheckFileStep(WriteDefaultSettings(SettingsPath));
+        if (!SettingsFileExists(SettingsPath)) CheckFileStep(*this, WriteDefaultSettings(SettingsPath));
         const StoredLevel stored = ReadStoredLevel(SettingsPath);
-        CheckFileStep(stored.result);
+        CheckFileStep(*this, stored.result);
         LevelTrackBar->SetPosition(static_cast<int>(stored.level));
         LevelLoaded = true;
     }
     ShowLevelPercent();
 }
 
-// The accept flag stays true: the close always goes ahead.
-void Form1Holder::Form1Close(MainWindow*, bool&) {
-    CheckFileStep(SaveLevelOnce(*this));
+// The accept flag stays true: the close always goes ahead, except over a
+// report on screen, which a quit would take down before anybody read it.
+void Form1Holder::Form1Close(MainWindow*, bool& accept) {
+    if (Reported.Failed()) {
+        accept = false;
+        return;
+    }
+    CheckFileStep(*this, SaveLevelOnce(*this));
 }
 
 // Windows is ending the session: no close comes, and nobody would read a
-// message box.
+// message box, neither a new one nor one on screen.
 void Form1Holder::Form1EndSession(MainWindow*) {
-    const FileResult result = SaveLevelOnce(*this);
+    const FileResult result = Reported.Failed() ? Reported : SaveLevelOnce(*this);
     if (result.Failed()) EndWithError(result);
 }

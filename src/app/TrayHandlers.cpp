@@ -35,6 +35,8 @@ void Form1Holder::TrayIcon1Mouse(TrayIcon*, UINT message) {
 
 // Runs from the message loop, after the menu has closed.
 void Form1Holder::TrayMenuClick(Menu*, int index) {
+    // A menu still open when the close was accepted: the program is ending.
+    if (Form->CloseAccepted()) return;
     const auto item = static_cast<TrayMenuItem>(index);
     if (item == TrayMenuItem::kOptions && !Form->IsShown()) Form->Show();
     if (item == TrayMenuItem::kAbout) MHAboutDialog1->ShowAboutBox();

@@ -35,8 +35,8 @@ const wchar_t kAboutCredit[] = L"Автор: " VITRELL_AUTHOR_NAME L"           
 const wchar_t kHomePageAddress[] = L"http://" VITRELL_HOME_PAGE_HOST;
 
 // Settings persistence.
-const char kSettingsFileName[] = "\\Vitrell.ini";
-const char kTemporaryFileSuffix[] = ".tmp";
+const wchar_t kSettingsFileName[] = L"\\Vitrell.ini";
+const wchar_t kTemporaryFileSuffix[] = L".tmp";
 const wchar_t kRuntimeErrorCaption[] = L"Error";
 const wchar_t kRuntimeErrorTemplate[] = L"Runtime error     at 00000000";
 }  // namespace texts

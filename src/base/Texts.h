@@ -29,8 +29,8 @@ extern const wchar_t kAboutCredit[];      // "Автор: ", the author, 25 blan
 extern const wchar_t kHomePageAddress[];  // http://<host>
 
 // Settings persistence.
-extern const char kSettingsFileName[];     // appended to the Windows directory
-extern const char kTemporaryFileSuffix[];  // the new content is written beside the file first
+extern const wchar_t kSettingsFileName[];     // appended to the Windows directory
+extern const wchar_t kTemporaryFileSuffix[];  // a missing file is written beside its name first
 extern const wchar_t kRuntimeErrorCaption[];
 extern const wchar_t kRuntimeErrorTemplate[];  // the code and the check are written into it
 }  // namespace texts

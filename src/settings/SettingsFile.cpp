@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "base/Decimal.h"
 #include "base/Texts.h"
 #include "settings/LevelText.h"
 #include "window/Handles.h"
@@ -11,16 +10,16 @@
 namespace {
 // The seams start at functions of the program's own, as LookUpProcedure's
 // does (window/SystemFunction.cpp says why).
-BOOL WINAPI MoveOrReplace(LPCSTR from, LPCSTR to, DWORD flags) {
-    return MoveFileExA(from, to, flags);
-}
 VOID WINAPI Pause(DWORD milliseconds) {
     Sleep(milliseconds);
 }
+BOOL WINAPI GoAhead(DWORD) {
+    return TRUE;
+}
 }  // namespace
 
-constinit FileMove MoveSettingsFile = &MoveOrReplace;
 constinit RetryPause PauseBeforeRetry = &Pause;
+constinit StepWatch WatchFileStep = &GoAhead;
 
 namespace {
 constexpr DWORD kReadBlock = 128;
@@ -29,13 +28,14 @@ constexpr DWORD kReadBlock = 128;
 constexpr int kDirectoryQueries = 4;
 
 // Indexers, virus scanners and other copies of the program hold the file
-// for a moment: a refused step is tried up to five times, 200 ms from the
+// for a moment, and copies closing together wait for one another's write
+// in place: a refused step is tried up to 40 times, about 2 s from the
 // first try to the last.
-constexpr int kTries = 5;
+constexpr int kTries = 40;
 constexpr DWORD kPauseBetweenTries = 50;
 
 // Between the file's name and the process id in the temporary file's name.
-constexpr std::string_view kProcessIdSeparator = ".";
+constexpr std::wstring_view kProcessIdSeparator = L".";
 
 FileResult FailedAt(std::uint32_t check) {
     const DWORD code = GetLastError();
@@ -43,13 +43,14 @@ FileResult FailedAt(std::uint32_t check) {
     return {code != 0 ? code : ERROR_GEN_FAILURE, check};
 }
 
-void CopyText(std::string_view from, char* to) {
-    for (const char c : from) *to++ = c;
+template <typename Char>
+void CopyText(std::basic_string_view<Char> from, wchar_t* to) {
+    for (const Char c : from) *to++ = static_cast<wchar_t>(c);
 }
 
-std::size_t TotalSize(std::initializer_list<std::string_view> parts) {
+std::size_t TotalSize(std::initializer_list<std::wstring_view> parts) {
     std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
+    for (const std::wstring_view part : parts) size += part.size();
     return size;
 }
 
@@ -67,74 +68,97 @@ bool TryWhileRefused(Attempt attempt, DWORD alsoPassing = ERROR_SHARING_VIOLATIO
 }
 
 // Every open of the settings file shares reading only.
-HANDLE OpenSettingsFile(const char* path, DWORD access, DWORD creation) {
+UniqueFile OpenSettingsFile(const wchar_t* path, DWORD access, DWORD creation, std::uint32_t check) {
     HANDLE file = INVALID_HANDLE_VALUE;
-    TryWhileRefused([&] {
-        file = CreateFileA(path, access, FILE_SHARE_READ, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
-        return file != INVALID_HANDLE_VALUE;
-    });
-    return file;
+    if (WatchFileStep(check)) {
+        TryWhileRefused([&] {
+            file = CreateFileW(path, access, FILE_SHARE_READ, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+            return file != INVALID_HANDLE_VALUE;
+        });
+    }
+    return UniqueFile(file);
 }
 
-struct WriteSteps {
-    std::uint32_t open, write, flush, close;
-};
-constexpr WriteSteps kTemporarySteps{file_check::kOpenTemporary, file_check::kWriteTemporary,
-                                     file_check::kFlushTemporary, file_check::kCloseTemporary};
-constexpr WriteSteps kInPlaceSteps{file_check::kOpenInPlace, file_check::kWriteInPlace, file_check::kFlushInPlace,
-                                   file_check::kCloseInPlace};
-
-// Opens the file for writing, writes the line as its whole content, flushes
-// and closes it. A failed step leaves the file as that step left it.
-FileResult WriteLine(const char* path, DWORD creation, const LevelLine& line, std::uint32_t operation,
-                     const WriteSteps& steps) {
-    UniqueFile file(OpenSettingsFile(path, GENERIC_WRITE, creation));
-    if (!file) return FailedAt(operation + steps.open);
+// Opens the file for writing, writes the line over its first bytes, cuts it
+// after them, flushes and closes it. A failed step leaves the file as that
+// step left it, its first line a whole level throughout.
+FileResult WriteLine(const wchar_t* path, DWORD creation, const LevelLine& line, std::uint32_t operation) {
+    using namespace file_check;
+    UniqueFile file = OpenSettingsFile(path, GENERIC_WRITE, creation, operation + kOpenInPlace);
+    if (!file) return FailedAt(operation + kOpenInPlace);
 
     FileResult result;
     DWORD written = 0;
-    if (!WriteFile(file.get(), line.bytes.data(), static_cast<DWORD>(line.size), &written, nullptr)) {
-        result = FailedAt(operation + steps.write);
+    if (!WatchFileStep(operation + kWriteInPlace) ||
+        !WriteFile(file.get(), line.bytes.data(), static_cast<DWORD>(line.size), &written, nullptr)) {
+        result = FailedAt(operation + kWriteInPlace);
     } else if (written != line.size) {
-        result = {ERROR_DISK_FULL, operation + steps.write};
-    } else if (!FlushFileBuffers(file.get())) {
-        result = FailedAt(operation + steps.flush);
+        result = {ERROR_DISK_FULL, operation + kWriteInPlace};
+    } else if (!WatchFileStep(operation + kCutInPlace) || !SetEndOfFile(file.get())) {
+        result = FailedAt(operation + kCutInPlace);
+    } else if (!WatchFileStep(operation + kFlushInPlace) || !FlushFileBuffers(file.get())) {
+        result = FailedAt(operation + kFlushInPlace);
     }
-    if (!CloseHandle(file.release()) && !result.Failed()) result = FailedAt(operation + steps.close);
+    if ((!WatchFileStep(operation + kCloseInPlace) || !CloseHandle(file.release())) && !result.Failed()) {
+        result = FailedAt(operation + kCloseInPlace);
+    }
     return result;
 }
 
-// The file being replaced may be open elsewhere for a moment; on Windows
-// that refuses the replace with either code.
-FileResult PutInPlace(const char* temporary, const char* path, bool replacing, std::uint32_t operation) {
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replacing ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (TryWhileRefused([&] { return MoveSettingsFile(temporary, path, flags) != FALSE; }, ERROR_ACCESS_DENIED)) {
-        return {};
-    }
-    return FailedAt(operation + file_check::kReplace);
+// `path`, then the separator, `middle` and the temporary file's suffix.
+PathText BesideFile(const wchar_t* path, std::wstring_view middle) {
+    return PathText({path, kProcessIdSeparator, middle, texts::kTemporaryFileSuffix});
+}
+
+// A process that cannot be opened for another reason (another user's) is
+// taken to run.
+bool ProcessRuns(DWORD processId) {
+    const UniqueKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, processId));
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER;
+    return WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+// A copy ended during its save, or another program held its temporary file
+// when it would have removed it: what such copies left beside the file goes.
+// A running copy's is kept, and so is one whose id another program has
+// taken since: it goes at a later save.
+void RemoveStaleTemporaryFiles(const wchar_t* path) {
+    const PathText pattern = BesideFile(path, L"*");
+    WIN32_FIND_DATAW found;
+    const UniqueSearch search(FindFirstFileW(pattern.Text(), &found));
+    if (!search) return;
+    do {
+        // Every name found begins with "Vitrell.ini.", as long as "\Vitrell.ini".
+        const wchar_t* at = found.cFileName + lstrlenW(texts::kSettingsFileName);
+        DWORD owner = 0;
+        while (*at >= L'0' && *at <= L'9') owner = owner * 10 + static_cast<DWORD>(*at++ - L'0');
+        if (lstrcmpW(at, texts::kTemporaryFileSuffix) == 0 && !ProcessRuns(owner)) {
+            DeleteFileW(TemporaryFilePath(path, owner).Text());
+        }
+    } while (FindNextFileW(search.get(), &found));
 }
 }  // namespace
 
 // Straight from the process heap, as the program's other allocations are.
 PathText::PathText(std::size_t capacity)
-    : text_(static_cast<char*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, capacity + 1))) {
+    : text_(static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, (capacity + 1) * sizeof(wchar_t)))) {
     if (!text_) ExitProcess(ERROR_NOT_ENOUGH_MEMORY);
 }
 
-void PathText::HeapFree::operator()(char* text) const {
+void PathText::HeapFree::operator()(wchar_t* text) const {
     ::HeapFree(GetProcessHeap(), 0, text);
 }
 
-PathText::PathText(std::initializer_list<std::string_view> parts) : PathText(TotalSize(parts)) {
-    char* to = text_.get();
-    for (const std::string_view part : parts) {
+PathText::PathText(std::initializer_list<std::wstring_view> parts) : PathText(TotalSize(parts)) {
+    wchar_t* to = text_.get();
+    for (const std::wstring_view part : parts) {
         CopyText(part, to);
         to += part.size();
     }
 }
 
 SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query) {
-    const std::string_view fileName = texts::kSettingsFileName;
+    const std::wstring_view fileName = texts::kSettingsFileName;
     UINT size = MAX_PATH;
     for (int attempt = 0; attempt < kDirectoryQueries; ++attempt) {
         PathText path(size + fileName.size());
@@ -151,49 +175,55 @@ SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query) {
     return {{}, {ERROR_INSUFFICIENT_BUFFER, file_check::kWindowsDirectory}};
 }
 
-bool SettingsFileExists(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+bool SettingsFileExists(const wchar_t* path) {
+    const DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-PathText TemporaryFilePath(const char* path) {
-    const DecimalDigits processId = ToDecimal(GetCurrentProcessId());
-    return PathText({path, kProcessIdSeparator, processId.View(), texts::kTemporaryFileSuffix});
+PathText TemporaryFilePath(const wchar_t* path, DWORD processId) {
+    std::array<wchar_t, 10> digits;  // enough for any 32-bit value
+    std::size_t first = digits.size();
+    do {
+        digits[--first] = static_cast<wchar_t>(L'0' + processId % 10);
+        processId /= 10;
+    } while (processId != 0);
+    return BesideFile(path, {digits.data() + first, digits.size() - first});
 }
 
-FileResult WriteLevelFile(const char* path, unsigned level, std::uint32_t operation) {
+FileResult WriteLevelFile(const wchar_t* path, unsigned level, std::uint32_t operation) {
     using namespace file_check;
+    RemoveStaleTemporaryFiles(path);
     const bool writingDefault = operation == kWritingDefault;
-    const LevelLine line = FormatLevelLine(level);
-    const PathText temporary = TemporaryFilePath(path);
-    // Made new: whatever stood under that name before stays as it was.
-    FileResult result = WriteLine(temporary.Text(), CREATE_NEW, line, operation, kTemporarySteps);
-    const bool madeTemporary = result.check != operation + kOpenTemporary;
-    // Only complete, flushed content takes the file's place.
-    if (!result.Failed()) result = PutInPlace(temporary.Text(), path, !writingDefault, operation);
-    if (result.Failed() && madeTemporary) DeleteFileA(temporary.Text());
-
-    if (result.check != operation + kOpenTemporary && result.check != operation + kReplace) return result;
-    // A file that stands there now was made by another copy since the
-    // existence test, with the same default.
-    if (writingDefault && SettingsFileExists(path)) return {};
-    return WriteLine(path, CREATE_ALWAYS, line, operation, kInPlaceSteps);
+    const DWORD attributes = GetFileAttributesW(path);
+    const bool missing = attributes == INVALID_FILE_ATTRIBUTES;
+    if (!missing && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        // Made by another copy since the existence test, with the same default.
+        if (writingDefault) return {};
+        // Windows refuses to open it for writing; Wine lets its owner do so.
+        if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return {ERROR_ACCESS_DENIED, operation + kOpenInPlace};
+    }
+    // The default is made new, so that it never takes the place of a file
+    // that another copy makes at the same moment.
+    const FileResult result =
+        WriteLine(path, writingDefault && missing ? CREATE_NEW : OPEN_ALWAYS, FormatLevelLine(level), operation);
+    if (writingDefault && result.code == ERROR_FILE_EXISTS && result.check == operation + kOpenInPlace) return {};
+    return result;
 }
 
-FileResult WriteDefaultSettings(const char* path) {
+FileResult WriteDefaultSettings(const wchar_t* path) {
     return WriteLevelFile(path, kDefaultLevel, file_check::kWritingDefault);
 }
 
-StoredLevel ReadStoredLevel(const char* path) {
+StoredLevel ReadStoredLevel(const wchar_t* path) {
     using namespace file_check;
-    UniqueFile file(OpenSettingsFile(path, GENERIC_READ, OPEN_EXISTING));
+    UniqueFile file = OpenSettingsFile(path, GENERIC_READ, OPEN_EXISTING, kOpenForReading);
     if (!file) return {0, FailedAt(kOpenForReading)};
 
     FirstLineReader reader;
     std::array<char, kReadBlock> block;
     for (bool lineOver = false; !lineOver;) {
         DWORD got = 0;
-        if (!ReadFile(file.get(), block.data(), kReadBlock, &got, nullptr)) {
+        if (!WatchFileStep(kRead) || !ReadFile(file.get(), block.data(), kReadBlock, &got, nullptr)) {
             // A pipe's writer that has gone is the end of the file.
             if (GetLastError() == ERROR_BROKEN_PIPE) break;
             return {0, FailedAt(kRead)};
@@ -202,6 +232,6 @@ StoredLevel ReadStoredLevel(const char* path) {
         lineOver = reader.Take(std::string_view(block.data(), got));
     }
     const unsigned level = ParseLevelText(reader.LevelText());
-    if (!CloseHandle(file.release())) return {0, FailedAt(kCloseAfterReading)};
+    if (!WatchFileStep(kCloseAfterReading) || !CloseHandle(file.release())) return {0, FailedAt(kCloseAfterReading)};
     return {level, {}};
 }

@@ -19,19 +19,12 @@ inline constexpr std::uint32_t kCloseAfterReading = 0x0203;
 // Writing the file, for the default or to save the level; plus one step.
 inline constexpr std::uint32_t kWritingDefault = 0x0300;
 inline constexpr std::uint32_t kSaving = 0x0400;
-// The temporary file. When it cannot be made or cannot take the file's
-// place, the file is written in place instead, so those two steps are
-// never reported.
-inline constexpr std::uint32_t kOpenTemporary = 1;
-inline constexpr std::uint32_t kWriteTemporary = 2;
-inline constexpr std::uint32_t kFlushTemporary = 3;
-inline constexpr std::uint32_t kCloseTemporary = 4;
-inline constexpr std::uint32_t kReplace = 5;
-// The write in place.
+// The write: over the old bytes, then the file is cut after them.
 inline constexpr std::uint32_t kOpenInPlace = 6;
 inline constexpr std::uint32_t kWriteInPlace = 7;
 inline constexpr std::uint32_t kFlushInPlace = 8;
 inline constexpr std::uint32_t kCloseInPlace = 9;
+inline constexpr std::uint32_t kCutInPlace = 10;
 }  // namespace file_check
 
 // 0, or the system's error code and the check that saw it.
@@ -49,20 +42,20 @@ public:
     // Room for `capacity` characters and the NUL, all NUL at first.
     explicit PathText(std::size_t capacity);
     // The parts one after the other.
-    PathText(std::initializer_list<std::string_view> parts);
+    PathText(std::initializer_list<std::wstring_view> parts);
 
-    char* Data() { return text_.get(); }
-    const char* Text() const { return text_.get(); }
+    wchar_t* Data() { return text_.get(); }
+    const wchar_t* Text() const { return text_.get(); }
 
 private:
     struct HeapFree {
-        void operator()(char* text) const;
+        void operator()(wchar_t* text) const;
     };
-    std::unique_ptr<char, HeapFree> text_;
+    std::unique_ptr<wchar_t, HeapFree> text_;
 };
 
-// GetWindowsDirectoryA's shape, so that a test can answer in its place.
-using WindowsDirectoryQuery = UINT(WINAPI*)(LPSTR buffer, UINT size);
+// GetWindowsDirectoryW's shape, so that a test can answer in its place.
+using WindowsDirectoryQuery = UINT(WINAPI*)(LPWSTR buffer, UINT size);
 
 struct SettingsPath {
     PathText path;
@@ -71,38 +64,45 @@ struct SettingsPath {
 
 // The Windows directory followed by "\Vitrell.ini". The directory is asked
 // for with a buffer as large as it says it needs: the path is never cut.
-SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query = &GetWindowsDirectoryA);
+SettingsPath SettingsFileInWindowsDirectory(WindowsDirectoryQuery query = &GetWindowsDirectoryW);
 
 // Whether the file exists; a directory of that name counts as missing.
-bool SettingsFileExists(const char* path);
+bool SettingsFileExists(const wchar_t* path);
 
-// MoveFileExA's and Sleep's shapes: where the write puts the temporary file
-// in the file's place and where it waits before trying again. Tests replace
-// them.
-using FileMove = BOOL(WINAPI*)(LPCSTR from, LPCSTR to, DWORD flags);
+// Sleep's shape: where a refused step waits before it is tried again. Tests
+// replace it.
 using RetryPause = VOID(WINAPI*)(DWORD milliseconds);
-extern FileMove MoveSettingsFile;
 extern RetryPause PauseBeforeRetry;
 
-// This process's own temporary file beside `path`: copies of the program
-// that write at the same moment never meet there.
-PathText TemporaryFilePath(const char* path);
+// Asked before every step (file_check) whether to take it: a test looks at
+// the file there, as a process ended at that moment would leave it, or
+// makes the step fail by answering false with a last error.
+using StepWatch = BOOL(WINAPI*)(DWORD check);
+extern StepWatch WatchFileStep;
 
-// Writes `level` as the whole content of the file: first to the temporary
-// file, flushed, which then replaces the file; a failure there keeps the
-// file as it was. Another program may hold the file for a moment, so a
-// refused open or replace is tried again for about 200 ms. When the
-// temporary file cannot be made or cannot replace the file (a replace needs
-// the right to delete the file, which writing does not), the file is
-// written in place instead. The temporary file never stays behind.
+// The temporary file that a copy of an earlier version, with that process
+// id, wrote beside `path` before it put it in the file's place.
+PathText TemporaryFilePath(const wchar_t* path, DWORD processId = GetCurrentProcessId());
+
+// Writes `level` as the whole content of the file, in place, so that it
+// stays the same file with its attributes, security and links: the new line
+// goes over the old bytes and only then is the file cut after it, so that
+// its first line is at every moment a whole level, the old or the new, and
+// no space is given up before the new bytes hold it. A missing file is made
+// (a process ended before its first write leaves it empty, which reads as
+// the default). A read-only file is refused, as Windows refuses to open it
+// for writing. Another program, or other copies saving at the same moment,
+// may hold the file for a while, so a refused open is tried again for about
+// 2 s. Before that, temporary files that copies which no longer run left
+// beside the file are removed.
 //
 // `operation` is file_check::kWritingDefault or file_check::kSaving. The
 // default never takes the place of a file that stands there by then: that
 // one was made by another copy of the program starting at the same moment.
-FileResult WriteLevelFile(const char* path, unsigned level, std::uint32_t operation);
+FileResult WriteLevelFile(const wchar_t* path, unsigned level, std::uint32_t operation);
 
 // The file with the default level.
-FileResult WriteDefaultSettings(const char* path);
+FileResult WriteDefaultSettings(const wchar_t* path);
 
 struct StoredLevel {
     unsigned level = 0;
@@ -111,4 +111,4 @@ struct StoredLevel {
 
 // The level the file's first line holds (LevelText.h). An open refused for
 // sharing is tried again for a while, as in WriteLevelFile.
-StoredLevel ReadStoredLevel(const char* path);
+StoredLevel ReadStoredLevel(const wchar_t* path);

@@ -44,3 +44,6 @@ using UniqueIcon = UniqueHandle<HICON, &::DestroyIcon>;
 using UniqueFont = UniqueHandle<HFONT, &::DeleteObject>;
 // A kernel file handle: CreateFile reports a failure as INVALID_HANDLE_VALUE.
 using UniqueFile = UniqueHandle<HANDLE, &::CloseHandle, -1>;
+// Events, processes and threads: null when empty, unlike files.
+using UniqueKernelHandle = UniqueHandle<HANDLE, &::CloseHandle>;
+using UniqueSearch = UniqueHandle<HANDLE, &::FindClose, -1>;

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/Files.h"
@@ -225,6 +228,8 @@ TEST_F(SettingsExecutableTest, SecondCloseWritesTheFileOnce) {
     WriteFileBytes(SettingsFile(), "77\r\n");
     Start();
     ASSERT_TRUE(WaitForLevel(77));
+    // Made again by the first save.
+    ASSERT_TRUE(DeleteFileA(SettingsFile().c_str()));
     DirectoryWatch watch(windows_);
     ASSERT_TRUE(watch.IsWatching());
     PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
@@ -332,6 +337,136 @@ TEST_F(SettingsExecutableTest, CopiesStartedAndClosedTogetherAllEndWithoutARepor
     EXPECT_EQ(levels.count(*bytes), 1u) << "one copy's line, whole: " << testing::PrintToString(*bytes);
     EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
 }
+
+// Another program reads the file over and over, as an indexer or an editor
+// might, sharing reading and writing.
+class LoopingReader {
+public:
+    explicit LoopingReader(const std::string& path) : thread_([this, path] { Run(path); }) {}
+    ~LoopingReader() { Stop(); }
+    LoopingReader(const LoopingReader&) = delete;
+    LoopingReader& operator=(const LoopingReader&) = delete;
+
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    long Reads() const { return reads_; }
+    // The first content seen whose first line was not a whole level.
+    const std::string& Broken() const { return broken_; }
+    long BrokenReads() const { return brokenReads_; }
+
+private:
+    void Run(const std::string& path) {
+        while (!stop_) {
+            const UniqueFile file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            if (!file) continue;
+            char block[64];
+            DWORD got = 0;
+            if (!ReadFile(file.get(), block, sizeof block, &got, nullptr)) continue;
+            ++reads_;
+            const std::string bytes(block, got);
+            const std::size_t end = bytes.find("\r\n");
+            const bool whole =
+                end != std::string::npos && end >= 1 && end <= 3 && bytes.find_first_not_of("0123456789") == end;
+            if (!whole && brokenReads_++ == 0) broken_ = bytes;
+        }
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<long> reads_ = 0;
+    std::atomic<long> brokenReads_ = 0;
+    std::string broken_;
+    std::thread thread_;
+};
+
+// Copies closing together beside a reader wait for one another's write and
+// never show a box, and the reader never sees a first line that is not a
+// whole level. One round here; bench/settings-churn runs rounds for longer
+// (VITRELL_CHURN_SECONDS).
+TEST_F(SettingsExecutableTest, CopiesClosingTogetherBesideAReaderAllSaveWholeLines) {
+    constexpr int kCopies = 8;
+    const char* const churn = std::getenv("VITRELL_CHURN_SECONDS");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(churn ? std::atoi(churn) : 0);
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    LoopingReader reader(SettingsFile());
+    int rounds = 0;
+    do {
+        std::array<ChildProcess, kCopies> copies;
+        for (ChildProcess& copy : copies) ASSERT_TRUE(copy.Launch(VitrellExe()));
+        std::array<HWND, kCopies> windows{};
+        for (int i = 0; i < kCopies; ++i) {
+            ASSERT_TRUE(copies[i].WaitUntilIdle(30s));
+            ASSERT_EQ(BoxTextOf(copies[i]), "") << "at start-up";
+            SetSliderLevelOf(copies[i], rounds % 2 == 0 ? 100 + i : i + 1);
+            windows[i] = MainWindowOf(copies[i]);
+        }
+        for (const HWND window : windows) PostMessageA(window, WM_CLOSE, 0, 0);
+        for (ChildProcess& copy : copies) {
+            const DWORD code = copy.Wait(30s);
+            ASSERT_EQ(code, 0u) << BoxTextOf(copy) << " in round " << rounds;
+        }
+        ++rounds;
+    } while (std::chrono::steady_clock::now() < until);
+    reader.Stop();
+    std::printf("%d rounds of %d copies, %ld reads, %ld not a whole level\n", rounds, kCopies, reader.Reads(),
+                reader.BrokenReads());
+    EXPECT_GT(reader.Reads(), 0);
+    EXPECT_EQ(reader.BrokenReads(), 0) << "first seen: " << testing::PrintToString(reader.Broken());
+    EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{});
+}
+
+// The report's box runs messages. A close request that reaches the program
+// meanwhile leaves it on screen until its OK; the end of the session ends
+// the process with the report's code.
+struct WhileReported {
+    const char* name;
+    bool atStartUp;    // or at the close
+    bool sessionEnds;  // or a second close request comes
+};
+
+void PrintTo(const WhileReported& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhileReportedTest : public SettingsExecutableTest, public testing::WithParamInterface<WhileReported> {};
+
+TEST_P(WhileReportedTest, TheReportStaysAndItsCodeIsTheExitCode) {
+    const WhileReported& c = GetParam();
+    WriteFileBytes(SettingsFile(), "77\r\n");
+    // Reading is refused at start-up; at the close only writing.
+    FileHold hold(SettingsFile(), GENERIC_READ, c.atStartUp ? 0 : FILE_SHARE_READ);
+    ASSERT_TRUE(hold.IsOpen());
+    ChildProcess& vitrell = Start();
+    if (!c.atStartUp) {
+        ASSERT_TRUE(WaitForLevel(77));
+        PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    }
+    const MessageBoxSeen box = WaitForMessageBox(vitrell);
+    ASSERT_NE(box.window, nullptr) << "no report";
+    if (c.sessionEnds) {
+        EndSession();
+        EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    } else {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutA(MainWindow(), WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        // A quit that reached the box's loop would have ended it in a few ms.
+        EXPECT_EQ(vitrell.Wait(1s), static_cast<DWORD>(STILL_ACTIVE)) << "the box went before its OK";
+        EXPECT_TRUE(IsWindowVisible(box.window));
+        Dismiss(box.window);
+        EXPECT_EQ(vitrell.Wait(10s), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    }
+    hold.Release();
+    EXPECT_EQ(FileBytes(SettingsFile()), "77\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, WhileReportedTest,
+                         testing::Values(WhileReported{"StartUpThenClose", true, false},
+                                         WhileReported{"StartUpThenSessionEnd", true, true},
+                                         WhileReported{"CloseThenClose", false, false},
+                                         WhileReported{"CloseThenSessionEnd", false, true}),
+                         [](const testing::TestParamInfo<WhileReported>& info) { return info.param.name; });
 
 TEST(RuntimeErrorReportTest, ShowsTheCodeInFullAndExitsWithIt) {
     const struct {

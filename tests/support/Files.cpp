@@ -77,3 +77,7 @@ FileHold::FileHold(const std::string& path, DWORD access, DWORD share)
 void FileHold::Release() {
     handle_.reset();
 }
+
+std::wstring WidePath(const std::string& path) {
+    return std::wstring(path.begin(), path.end());
+}

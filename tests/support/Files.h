@@ -33,6 +33,9 @@ std::vector<std::string> DirectoryEntries(const std::string& directory);
 
 bool IsDirectory(const std::string& path);
 
+// A path as the wide file API takes it; the tests' paths are ASCII.
+std::wstring WidePath(const std::string& path);
+
 // Removes a file or a directory with all it holds; no error if it is missing.
 void RemovePath(const std::string& path);
 

@@ -10,7 +10,8 @@
 #include "window/TrackBar.h"
 
 void FormFixture::BuildForm(const char* settingsPath) {
-    form_ = CreateForm1(Form1, nullptr, settingsPath);
+    wideSettingsPath_ = settingsPath ? WidePath(settingsPath) : std::wstring();
+    form_ = CreateForm1(Form1, nullptr, settingsPath ? wideSettingsPath_.c_str() : nullptr);
     ASSERT_NE(Main(), nullptr);
     ASSERT_NE(Slider(), nullptr);
 }

@@ -35,6 +35,7 @@ protected:
     // In a directory of the test's own; the file does not exist yet.
     TemporaryDirectory settingsDirectory_;
     const std::string settingsPath_ = settingsDirectory_ / "Vitrell.ini";
+    std::wstring wideSettingsPath_;  // what the form was given
     std::unique_ptr<MainWindow> form_;
 };
 

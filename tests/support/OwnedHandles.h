@@ -4,9 +4,6 @@
 
 #include "window/Handles.h"
 
-// Events, processes and threads: null when empty, unlike files.
-using UniqueKernelHandle = UniqueHandle<HANDLE, &::CloseHandle>;
-using UniqueSearch = UniqueHandle<HANDLE, &::FindClose, -1>;
 using UniqueBitmap = UniqueHandle<HBITMAP, &::DeleteObject>;
 using UniqueDc = UniqueHandle<HDC, &::DeleteDC>;
 using UniqueHook = UniqueHandle<HHOOK, &::UnhookWindowsHookEx>;

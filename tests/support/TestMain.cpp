@@ -32,8 +32,8 @@ public:
         QueryForeground = queryForeground_;      // GetForegroundWindow, for the tracker
         QuerySystemMetric = querySystemMetric_;  // GetSystemMetrics, for the menu's parking
         LookUpProcedure = lookUpProcedure_;      // GetProcAddress, for what older systems lack
-        MoveSettingsFile = moveSettingsFile_;    // MoveFileExA, to put the saved file in place
-        PauseBeforeRetry = pauseBeforeRetry_;    // Sleep, between the tries of a refused move
+        PauseBeforeRetry = pauseBeforeRetry_;    // Sleep, between the tries of a refused open
+        WatchFileStep = watchFileStep_;          // asked before each step on the settings file
     }
 
 private:
@@ -45,8 +45,8 @@ private:
     ForegroundQuery queryForeground_ = QueryForeground;
     SystemMetricQuery querySystemMetric_ = QuerySystemMetric;
     ProcedureLookup lookUpProcedure_ = LookUpProcedure;
-    FileMove moveSettingsFile_ = MoveSettingsFile;
     RetryPause pauseBeforeRetry_ = PauseBeforeRetry;
+    StepWatch watchFileStep_ = WatchFileStep;
 };
 
 // What an earlier test left queued for this thread would reach the next

@@ -100,4 +100,24 @@ TEST_P(TrayAboutBoxTest, ShowsTheTitleTextsAndIconModalToTheMainWindow) {
 INSTANTIATE_TEST_SUITE_P(Openers, TrayAboutBoxTest,
                          testing::Values(Opener{"AboutButton", true}, Opener{"TrayMenuWithTheWindowHidden", false}),
                          [](const testing::TestParamInfo<Opener>& info) { return info.param.name; });
+
+// Once the close is accepted the program is ending: a choice from the menu
+// still open does nothing.
+class TrayMenuAfterTheCloseTest : public TrayTest {};
+
+TEST_F(TrayMenuAfterTheCloseTest, AChoiceOpensNoAboutBox) {
+    SeenAboutBox seen;
+    ModalDriver driver(ReadAndClose(seen, Main()));
+
+    ASSERT_TRUE(RightClickWithMenu([&] {
+        SendMessageA(Main(), WM_CLOSE, 0, 0);
+        // As Wine's menu loop does with the quit the accepted close posts:
+        // nothing then ends the box before it is seen.
+        MSG quit;
+        PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+        return ChooseMenuItem(L'a');
+    }));
+
+    EXPECT_FALSE(seen.seen) << "an about box opened";
+}
 }  // namespace
