@@ -88,6 +88,13 @@ public:
         return names;
     }
 
+    // The library of each entry of the import table, in its order.
+    std::vector<std::string> ImportedLibraryEntries() const {
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : ImportEntries()) names.push_back(name);
+        return names;
+    }
+
     // The functions imported by name from a library given in lower case.
     std::set<std::string> ImportedFunctions(const std::string& library) const {
         std::set<std::string> names;
@@ -273,6 +280,17 @@ TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
     const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
+}
+
+// Each library once: a function that clang's short import libraries lack
+// still links, from mingw-w64's own library, and brings a second table for
+// the same library with the thunks of every function it holds.
+TEST(ExecutableFileTest, NamesEachLibraryOnceInItsImportTable) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const std::vector<std::string> named = exe.ImportedLibraryEntries();
+    EXPECT_FALSE(named.empty()) << "the import table was not read";
+    for (const std::string& name : named)
+        EXPECT_EQ(std::count(named.begin(), named.end(), name), 1) << name << " has more than one table";
 }
 
 // Systems before Vista have no message filters: a direct call would keep the
