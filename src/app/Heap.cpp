@@ -20,10 +20,17 @@ void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
 
+// A programming error (a fixed table out of room) ends the process with the
+// exit code of the C run-time's abort, without its message box and signal,
+// and without importing it.
+extern "C" [[noreturn]] void abort() {
+    ExitProcess(3);
+}
+
 // A call through an unfinished object's vtable. The library's version would
 // bring the C++ run-time's terminate path; this one ends the process, as
-// abort would, with its exit code. The name is the C++ ABI's, reserved for
-// just such a definition.
+// abort does. The name is the C++ ABI's, reserved for just such a
+// definition.
 extern "C" [[noreturn]] void __cxa_pure_virtual() {  // NOLINT(bugprone-reserved-identifier)
-    ExitProcess(3);
+    abort();
 }

@@ -10,7 +10,6 @@
 #include "transparency/Level.h"
 #include "transparency/WindowAlpha.h"
 #include "tray/AboutDialog.h"
-#include "tray/AboutTexts.h"
 #include "tray/TrayMenu.h"
 #include "window/Controls.h"
 #include "window/MainWindow.h"
@@ -52,6 +51,5 @@ void Form1Holder::AboutButtonClick(Control*) {
 }
 
 void Form1Holder::HomePageLabelClick(Control*) {
-    const ComposedText address = ComposeHomePageAddress(texts::kHomePageHost);
-    ShellExecuteW(Form->Handle(), nullptr, address.data(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(Form->Handle(), nullptr, texts::kHomePageAddress, nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -2,9 +2,12 @@
 
 #include "BuildSettings.h"
 
+// The caption, which the about box's title quotes.
+#define VITRELL_CAPTION L"Vitrell v1.0"
+
 namespace texts {
 // Application shell.
-const wchar_t kCaption[] = L"Vitrell v1.0";
+const wchar_t kCaption[] = VITRELL_CAPTION;
 const wchar_t kTransparencyGroup[] = L"&Прозрачность";
 const wchar_t kLevelCaption[] = L"Прозрачность окон:";
 const wchar_t kTestButton[] = L"&Test";
@@ -22,12 +25,14 @@ const wchar_t kMenuOptions[] = L"&Опции";
 const wchar_t kMenuAbout[] = L"&About...";
 const wchar_t kMenuExit[] = L"&Выход";
 const wchar_t kMenuSeparator[] = L"-";
-const wchar_t kAboutTitleLead[] = L"About...\"";
-const wchar_t kAboutTitleEnd[] = L"\"";
+// The about box's texts and the link's address are put together here, by
+// the compiler, from the caption and the build settings: nothing is
+// composed at run time, and nothing can be cut.
+const wchar_t kAboutTitle[] = L"About...\"" VITRELL_CAPTION L"\"";
 const wchar_t kAboutProduct[] = L"Программа";
-const wchar_t kAboutCreditLead[] = L"Автор: ";
-const wchar_t kAboutCreditGap[] = L"                         ";  // 25 blanks
-const wchar_t kHomePageScheme[] = L"http://";
+// The author, 25 blanks, the host.
+const wchar_t kAboutCredit[] = L"Автор: " VITRELL_AUTHOR_NAME L"                         " VITRELL_HOME_PAGE_HOST;
+const wchar_t kHomePageAddress[] = L"http://" VITRELL_HOME_PAGE_HOST;
 
 // Settings persistence.
 const char kSettingsFileName[] = "\\Vitrell.ini";

@@ -23,12 +23,10 @@ extern const wchar_t kMenuOptions[];
 extern const wchar_t kMenuAbout[];
 extern const wchar_t kMenuExit[];
 extern const wchar_t kMenuSeparator[];
-extern const wchar_t kAboutTitleLead[];   // the about box's title, before the caption
-extern const wchar_t kAboutTitleEnd[];    // ... and after it
+extern const wchar_t kAboutTitle[];       // About..."<caption>", nothing between the full stops and the quote
 extern const wchar_t kAboutProduct[];     // first line of the about box
-extern const wchar_t kAboutCreditLead[];  // credit line, before the author's name
-extern const wchar_t kAboutCreditGap[];   // credit line, between the author and the host
-extern const wchar_t kHomePageScheme[];   // the link's address, before the host
+extern const wchar_t kAboutCredit[];      // "Автор: ", the author, 25 blanks, the host
+extern const wchar_t kHomePageAddress[];  // http://<host>
 
 // Settings persistence.
 extern const char kSettingsFileName[];     // appended to the Windows directory

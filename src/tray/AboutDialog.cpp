@@ -3,18 +3,19 @@
 #include <shellapi.h>
 
 #include "base/Texts.h"
+#include "tray/AboutTexts.h"
 #include "window/AppState.h"
 #include "window/MainWindow.h"
 
 void ConfigureAboutDialog(AboutDialog& about, HICON icon) {
-    about.AboutTitle = ComposeAboutTitle(texts::kCaption);
-    about.AboutProduct = JoinText({texts::kAboutProduct});
-    about.AboutCredit = ComposeAboutCredit(texts::kAuthorName, texts::kHomePageHost);
+    about.AboutTitle = texts::kAboutTitle;
+    about.AboutProduct = texts::kAboutProduct;
+    about.AboutCredit = texts::kAboutCredit;
     about.SetAboutIcon(icon);
 }
 
 void AboutDialog::ShowAboutBox() {
     const HWND owner = AppMainWindow ? AppMainWindow->Handle() : nullptr;
-    const ComposedText app = ComposeAboutApp(AboutTitle.data(), AboutProduct.data());
-    ShellAboutW(owner, app.data(), AboutCredit.data(), AboutIcon());
+    const ComposedText app = ComposeAboutApp(AboutTitle, AboutProduct);
+    ShellAboutW(owner, app.data(), AboutCredit, AboutIcon());
 }

@@ -2,7 +2,6 @@
 // The shell's about box with the program's title, texts and icon.
 #include <windows.h>
 
-#include "tray/AboutTexts.h"
 #include "window/Component.h"
 #include "window/Handles.h"
 
@@ -10,9 +9,10 @@ class AboutDialog : public Component {
 public:
     AboutDialog() = default;
 
-    ComposedText AboutTitle{};
-    ComposedText AboutProduct{};
-    ComposedText AboutCredit{};
+    // Texts that live as long as the program.
+    const wchar_t* AboutTitle = L"";
+    const wchar_t* AboutProduct = L"";
+    const wchar_t* AboutCredit = L"";
     // The component owns the icon and destroys it with itself.
     void SetAboutIcon(HICON icon) { aboutIcon_.reset(icon); }
     HICON AboutIcon() const { return aboutIcon_.get(); }

@@ -49,6 +49,13 @@ public:
     }
 
     const IMAGE_NT_HEADERS32& Headers() const { return nt_; }
+    const std::vector<IMAGE_SECTION_HEADER>& Sections() const { return sections_; }
+    size_t Size() const { return bytes_.size(); }
+    // Where the section table ends in the file.
+    size_t SectionTableEnd() const {
+        return headersAt_ + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt_.FileHeader.SizeOfOptionalHeader +
+               sections_.size() * sizeof(IMAGE_SECTION_HEADER);
+    }
 
     // The section of that name, or nothing.
     const IMAGE_SECTION_HEADER* Section(const char* name) const {
@@ -161,9 +168,108 @@ TEST(ExecutableFileTest, CanBeLoadedAtAnyAddress) {
     EXPECT_NE(relocations->SizeOfRawData, 0u);
 }
 
+std::string NameOf(const IMAGE_SECTION_HEADER& s) {
+    const auto* name = reinterpret_cast<const char*>(s.Name);
+    return std::string(name, strnlen(name, IMAGE_SIZEOF_SHORT_NAME));
+}
+
+DWORD AlignedUp(DWORD value, DWORD alignment) {
+    return alignment ? (value + alignment - 1) / alignment * alignment : value;
+}
+
+// The layout the format prescribes, which a loader may check: the
+// alignments, where each section lies in memory and in the file, and the
+// size of the whole. However the linker lays it out, the sections follow
+// one another in order, each on a page of its own.
+TEST(ExecutableFileTest, IsLaidOutAsTheFormatPrescribes) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_OPTIONAL_HEADER32& optional = exe.Headers().OptionalHeader;
+    const DWORD file = optional.FileAlignment;
+    const DWORD memory = optional.SectionAlignment;
+    EXPECT_TRUE(file >= 512 && file <= 65536 && (file & (file - 1)) == 0) << file;
+    // Below a page, the loader maps the whole image with one protection.
+    EXPECT_GE(memory, 4096u);
+    EXPECT_EQ(memory & (memory - 1), 0u) << memory;
+    EXPECT_EQ(optional.SizeOfHeaders % file, 0u);
+    EXPECT_GE(optional.SizeOfHeaders, exe.SectionTableEnd());
+
+    ASSERT_FALSE(exe.Sections().empty());
+    DWORD next = AlignedUp(optional.SizeOfHeaders, memory);
+    for (const IMAGE_SECTION_HEADER& s : exe.Sections()) {
+        SCOPED_TRACE(NameOf(s));
+        EXPECT_EQ(s.VirtualAddress, next);
+        EXPECT_EQ(s.SizeOfRawData % file, 0u);
+        EXPECT_EQ(s.PointerToRawData % file, 0u);
+        EXPECT_LE(s.PointerToRawData + s.SizeOfRawData, exe.Size());
+        if (s.SizeOfRawData) {
+            EXPECT_GE(s.PointerToRawData, optional.SizeOfHeaders);
+        }
+        next = AlignedUp(s.VirtualAddress + std::max(s.Misc.VirtualSize, s.SizeOfRawData), memory);
+    }
+    EXPECT_EQ(optional.SizeOfImage, next);
+}
+
+// No part of the image is both writable and executable, and the program
+// starts in code.
+TEST(ExecutableFileTest, KeepsCodeAndDataApart) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const DWORD entry = exe.Headers().OptionalHeader.AddressOfEntryPoint;
+    bool entryInCode = false;
+    for (const IMAGE_SECTION_HEADER& s : exe.Sections()) {
+        const bool executable = s.Characteristics & IMAGE_SCN_MEM_EXECUTE;
+        EXPECT_FALSE(executable && (s.Characteristics & IMAGE_SCN_MEM_WRITE)) << NameOf(s);
+        if (entry >= s.VirtualAddress && entry < s.VirtualAddress + s.Misc.VirtualSize) entryInCode = executable;
+    }
+    EXPECT_TRUE(entryInCode);
+}
+
+// Each table the loader reads lies whole in one section.
+TEST(ExecutableFileTest, HasEachDirectoryWithinOneSection) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_DATA_DIRECTORY* directories = exe.Headers().OptionalHeader.DataDirectory;
+    const struct {
+        const char* name;
+        int index;
+    } tables[] = {
+        {"imports", IMAGE_DIRECTORY_ENTRY_IMPORT},
+        {"import address table", IMAGE_DIRECTORY_ENTRY_IAT},
+        {"resources", IMAGE_DIRECTORY_ENTRY_RESOURCE},
+        {"relocations", IMAGE_DIRECTORY_ENTRY_BASERELOC},
+    };
+    for (const auto& t : tables) {
+        const IMAGE_DATA_DIRECTORY& d = directories[t.index];
+        EXPECT_NE(d.Size, 0u) << t.name;
+        const auto in = [&](const IMAGE_SECTION_HEADER& s) {
+            return d.VirtualAddress >= s.VirtualAddress &&
+                   d.VirtualAddress + d.Size <= s.VirtualAddress + s.Misc.VirtualSize;
+        };
+        EXPECT_TRUE(std::any_of(exe.Sections().begin(), exe.Sections().end(), in)) << t.name;
+    }
+    // The loader reads entries until one of zeros, which the table holds.
+    const IMAGE_DATA_DIRECTORY& imports = directories[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const std::string bytes = BytesOf(VitrellExe());
+    DWORD end = 0;
+    for (DWORD at = 0; at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= imports.Size && !end;
+         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto entry = At<IMAGE_IMPORT_DESCRIPTOR>(bytes, exe.OffsetOf(imports.VirtualAddress + at));
+        if (entry.Name == 0 && entry.FirstThunk == 0) end = at + sizeof(IMAGE_IMPORT_DESCRIPTOR);
+    }
+    EXPECT_GT(end, sizeof(IMAGE_IMPORT_DESCRIPTOR)) << "no end within the table, or no library";
+}
+
+// Not terminal-server aware, whichever linker made it: on a Remote Desktop
+// host Windows gives each user a Windows directory of their own, and the
+// setting is kept there.
+TEST(ExecutableFileTest, IsNotTerminalServerAware) {
+    const PeFile exe(BytesOf(VitrellExe()));
+    const IMAGE_OPTIONAL_HEADER32& optional = exe.Headers().OptionalHeader;
+    ASSERT_EQ(optional.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC) << "the headers were not read";
+    EXPECT_FALSE(optional.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE);
+}
+
+// Nor the C run-time's DLL: the few C functions it calls are its own.
 TEST(ExecutableFileTest, NeedsNothingButTheSystemsOwnLibraries) {
-    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll",   "kernel32.dll",
-                                          "msvcrt.dll",   "shell32.dll", "user32.dll"};
+    const std::set<std::string> system = {"comctl32.dll", "gdi32.dll", "kernel32.dll", "shell32.dll", "user32.dll"};
     const std::set<std::string> imported = PeFile(BytesOf(VitrellExe())).ImportedLibraries();
     EXPECT_FALSE(imported.empty());
     for (const std::string& name : imported) EXPECT_TRUE(system.count(name)) << name << " is no system library";
@@ -178,13 +284,14 @@ TEST(ExecutableFileTest, ImportsNoMessageFilterThatOlderSystemsLack) {
     EXPECT_FALSE(user32.count("ChangeWindowMessageFilterEx"));
 }
 
-// The program's budget. One stray reference pulls in a run-time far larger:
-// the library's __cxa_pure_virtual or operator new brings the C++ run-time
-// (some 150 KB), a toolchain that links the C run-time's start-up again
-// brings that (some 10 KB).
+// The program's budget, each build's own (tests/CMakeLists.txt). One stray
+// reference pulls in a run-time far larger: the library's
+// __cxa_pure_virtual or operator new brings the C++ run-time (some 150 KB),
+// a toolchain that links the C run-time's start-up again brings that (some
+// 10 KB); a step of the build that stops working costs a kilobyte or two.
 TEST(ExecutableFileTest, FitsItsSizeBudget) {
     if (!kRelease) GTEST_SKIP() << "a build with symbols has no budget";
-    EXPECT_LE(BytesOf(VitrellExe()).size(), 24u * 1024);
+    EXPECT_LE(BytesOf(VitrellExe()).size(), size_t{VITRELL_SIZE_BUDGET});
 }
 
 // A release carries no symbols; a Debug build keeps them for the debugger.
@@ -199,14 +306,10 @@ TEST(ExecutableFileTest, KeepsItsSymbolsOnlyOutsideARelease) {
 }
 
 // The program starts at its own entry point: nothing of the C run-time's
-// start-up is imported, and nothing needs the TLS callbacks only it sets up.
+// start-up is imported (no C run-time is, above), and nothing needs the TLS
+// callbacks only it sets up.
 TEST(ExecutableFileTest, StartsWithoutTheCRunTimesStartUp) {
     const PeFile exe(BytesOf(VitrellExe()));
-    const std::set<std::string> msvcrt = exe.ImportedFunctions("msvcrt.dll");
-    for (const char* startUp : {"__getmainargs", "__set_app_type", "_initterm", "_cexit", "exit", "_amsg_exit",
-                                "atexit", "_onexit", "__dllonexit", "__p__acmdln", "__p__fmode", "__setusermatherr"}) {
-        EXPECT_FALSE(msvcrt.count(startUp)) << startUp << " is imported";
-    }
     EXPECT_EQ(exe.Headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS].Size, 0u);
     EXPECT_EQ(exe.Section(".tls"), nullptr);
     EXPECT_EQ(exe.Section(".CRT"), nullptr);
