@@ -1,7 +1,8 @@
 // The test programs' own main: GoogleTest's, and before every test the
 // program's globals put back as the program starts with them and the
 // thread's queue emptied, so that no test leaks into the next when a test
-// program runs whole, shuffled or repeated.
+// program runs whole, shuffled or repeated. It returns only once every
+// thread of the program has started.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/Form1.h"
 #include "settings/SettingsFile.h"
 #include "support/ShellTrayDouble.h"
+#include "support/ThreadStarts.h"
 #include "transparency/ForegroundTracker.h"
 #include "window/AppState.h"
 #include "window/Menu.h"
@@ -75,5 +77,9 @@ int main(int argc, char** argv) {
     // Made before any test runs; GoogleTest owns it from here.
     testing::UnitTest::GetInstance()->listeners().Append(new PutBackGlobalsBeforeEachTest);
     testing::UnitTest::GetInstance()->listeners().Append(NewWineTrayLabelCheck());
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Wine would end a program that ends while a thread of it is still
+    // starting with SIGSEGV (support/ThreadStarts.h).
+    WaitUntilEveryThreadHasStarted();
+    return result;
 }
