@@ -44,7 +44,9 @@ LOGFONTW LinkFont() {
     LOGFONTW font{};
     font.lfUnderline = TRUE;
     font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, texts::kLinkFontFace, LF_FACESIZE);
+    // lstrcpynW's copy without the import; the rest of the name stays NUL.
+    const wchar_t* face = texts::kLinkFontFace;
+    for (int i = 0; i < LF_FACESIZE - 1 && face[i] != L'\0'; ++i) font.lfFaceName[i] = face[i];
     return font;
 }
 
