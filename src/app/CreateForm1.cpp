@@ -22,6 +22,15 @@ namespace {
 constexpr int kFormWidth = 322;
 constexpr int kFormHeight = 176;
 constexpr UINT kWatchIntervalMs = 1;  // the system raises it to its shortest period
+// Named constants rather than temporaries: gcc keeps a temporary's image in
+// writable data, a constant's with the code.
+constexpr Placement kHomePageLinkPlace{104, 121, 105, 14};
+constexpr Placement kLevelCaptionPlace{8, 16, 161, 17};
+constexpr Placement kPercentPlace{176, 16, 41, 17};
+constexpr Placement kSliderPlace{4, 32, 301, 25};
+constexpr Placement kTestPlace{13, 64, 284, 25};
+constexpr Placement kAboutPlace{8, 112, 89, 25};
+constexpr Placement kHidePlace{216, 112, 89, 25};
 
 // Registers `object` with the main window and returns it for further set-up.
 template <typename T>
@@ -35,7 +44,9 @@ LOGFONTW LinkFont() {
     LOGFONTW font{};
     font.lfUnderline = TRUE;
     font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, texts::kLinkFontFace, LF_FACESIZE);
+    // lstrcpynW's copy without the import; the rest of the name stays NUL.
+    const wchar_t* face = texts::kLinkFontFace;
+    for (int i = 0; i < LF_FACESIZE - 1 && face[i] != L'\0'; ++i) font.lfFaceName[i] = face[i];
     return font;
 }
 
@@ -49,8 +60,7 @@ void CreateTrayMenu(Form1Holder& f) {
 void CreateControls(Form1Holder& f) {
     MainWindow& form = *f.Form;
 
-    Label& link =
-        form.CreateChild<Label>(texts::kHomePageHost, SS_CENTER | SS_CENTERIMAGE, Placement{104, 121, 105, 14});
+    Label& link = form.CreateChild<Label>(texts::kHomePageHost, SS_CENTER | SS_CENTERIMAGE, kHomePageLinkPlace);
     link.SetOwnFont(LinkFont());
     link.SetTextColor(RGB(0, 0, 255));
     link.SetCursor(LoadCursorA(nullptr, IDC_HAND));
@@ -62,26 +72,26 @@ void CreateControls(Form1Holder& f) {
     f.TransparencyGroupBox = &group;
 
     f.LevelCaptionLabel =
-        &group.CreateChild<Label>(texts::kLevelCaption, SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, Placement{8, 16, 161, 17});
+        &group.CreateChild<Label>(texts::kLevelCaption, SS_LEFTNOWORDWRAP | SS_CENTERIMAGE, kLevelCaptionPlace);
     // The percentage of the level the slider starts at, before any is loaded.
     const PercentCaption initialPercent = FormatPercentCaption(PercentForLevel(kInitialLevel));
-    f.PercentLabel = &group.CreateChild<Label>(initialPercent.data(), SS_RIGHT, Placement{176, 16, 41, 17});
+    f.PercentLabel = &group.CreateChild<Label>(initialPercent.data(), SS_RIGHT, kPercentPlace);
 
     RegisterTrackBarClass();
-    TrackBar& slider = group.CreateChild<TrackBar>(kLevelTrackBarStyle, Placement{4, 32, 301, 25});
+    TrackBar& slider = group.CreateChild<TrackBar>(kLevelTrackBarStyle, kSliderPlace);
     f.LevelTrackBar = &slider;
     BindEvent<&Form1Holder::LevelTrackBarScroll>(slider.OnScrollEvent, &f);
     ConfigureLevelTrackBar(slider);
 
-    PushButton& test = group.CreateChild<PushButton>(texts::kTestButton, Placement{13, 64, 284, 25});
+    PushButton& test = group.CreateChild<PushButton>(texts::kTestButton, kTestPlace);
     BindEvent<&Form1Holder::TestButtonClick>(test.OnClick, &f);
     f.TestButton = &test;
 
-    PushButton& about = form.CreateChild<PushButton>(texts::kAboutButton, Placement{8, 112, 89, 25});
+    PushButton& about = form.CreateChild<PushButton>(texts::kAboutButton, kAboutPlace);
     BindEvent<&Form1Holder::AboutButtonClick>(about.OnClick, &f);
     f.AboutButton = &about;
 
-    PushButton& hide = form.CreateChild<PushButton>(texts::kHideButton, Placement{216, 112, 89, 25});
+    PushButton& hide = form.CreateChild<PushButton>(texts::kHideButton, kHidePlace);
     BindEvent<&Form1Holder::HideButtonClick>(hide.OnClick, &f);
     f.HideButton = &hide;
 }

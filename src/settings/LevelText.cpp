@@ -148,9 +148,12 @@ unsigned ParseLevelText(std::string_view text) {
 
 LevelLine FormatLevelLine(unsigned level) {
     const DecimalDigits digits = ToDecimal(level);
+    // The count in a local, which the compiler keeps in a register.
     LevelLine line;
-    for (const char digit : digits.View()) line.bytes[line.size++] = digit;
-    line.bytes[line.size++] = '\r';
-    line.bytes[line.size++] = '\n';
+    std::size_t size = 0;
+    for (const char digit : digits.View()) line.bytes[size++] = digit;
+    line.bytes[size++] = '\r';
+    line.bytes[size++] = '\n';
+    line.size = size;
     return line;
 }

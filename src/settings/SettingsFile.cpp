@@ -110,6 +110,16 @@ PathText BesideFile(const wchar_t* path, std::wstring_view middle) {
     return PathText({path, kProcessIdSeparator, middle, texts::kTemporaryFileSuffix});
 }
 
+// Whether the texts are the same, unit for unit: lstrcmpW's equality
+// without the import, and without its locale's ignorable characters.
+bool SameText(const wchar_t* a, const wchar_t* b) {
+    while (*a != L'\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 // A process that cannot be opened for another reason (another user's) is
 // taken to run.
 bool ProcessRuns(DWORD processId) {
@@ -129,10 +139,10 @@ void RemoveStaleTemporaryFiles(const wchar_t* path) {
     if (!search) return;
     do {
         // Every name found begins with "Vitrell.ini.", as long as "\Vitrell.ini".
-        const wchar_t* at = found.cFileName + lstrlenW(texts::kSettingsFileName);
+        const wchar_t* at = found.cFileName + std::wstring_view(texts::kSettingsFileName).size();
         DWORD owner = 0;
         while (*at >= L'0' && *at <= L'9') owner = owner * 10 + static_cast<DWORD>(*at++ - L'0');
-        if (lstrcmpW(at, texts::kTemporaryFileSuffix) == 0 && !ProcessRuns(owner)) {
+        if (SameText(at, texts::kTemporaryFileSuffix) && !ProcessRuns(owner)) {
             DeleteFileW(TemporaryFilePath(path, owner).Text());
         }
     } while (FindNextFileW(search.get(), &found));

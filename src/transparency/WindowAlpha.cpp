@@ -27,13 +27,13 @@ Layering LayeringOf(HWND window) {
 }  // namespace
 
 void SetWindowAlpha(std::uint8_t alpha, HWND window) {
-    const LONG style = GetWindowLongA(window, GWL_EXSTYLE);
+    const LONG style = GetWindowLongW(window, GWL_EXSTYLE);
     Layering layering;
     if (style & WS_EX_LAYERED) {
         layering = LayeringOf(window);
         if (layering.drawsItsOwnAlpha) return;
     }
-    SetWindowLongA(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
+    SetWindowLongW(window, GWL_EXSTYLE, style | WS_EX_LAYERED);
     // A colour key stays: without it the window's see-through pixels would
     // turn solid.
     const DWORD keyed = layering.flags & LWA_COLORKEY;

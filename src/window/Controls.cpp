@@ -16,7 +16,7 @@ Control::~Control() {
     DestroyChildren();
     if (HWND hwnd = Handle()) {
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(originalProc_));
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     }
     handle_.reset();
 }
@@ -26,7 +26,9 @@ void Control::SetCaption(const wchar_t* text) {
 }
 
 void Control::Place(Placement place) {
-    MoveWindow(Handle(), place.x, place.y, place.width, place.height, TRUE);
+    // MoveWindow's move with a repaint, through the function the program
+    // imports anyway.
+    SetWindowPos(Handle(), nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT Control::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -50,8 +50,8 @@ void MainWindow::Register(std::unique_ptr<Component> object) {
 }
 
 void MainWindow::RemoveMinMaxBoxes() {
-    LONG style = GetWindowLongA(Handle(), GWL_STYLE);
-    SetWindowLongA(Handle(), GWL_STYLE, style & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+    SetWindowLongW(Handle(), GWL_STYLE, style & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
@@ -83,8 +83,8 @@ void MainWindow::FixSize() {
     fixedSize_ = SIZE{r.right - r.left, r.bottom - r.top};
     sizeFixed_ = true;
     // The sizing frame stays, to look at; it no longer sizes anything.
-    LONG style = GetWindowLongA(Handle(), GWL_STYLE);
-    SetWindowLongA(Handle(), GWL_STYLE, style | WS_THICKFRAME);
+    LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+    SetWindowLongW(Handle(), GWL_STYLE, style | WS_THICKFRAME);
 }
 
 void MainWindow::Show() {
@@ -108,7 +108,7 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         // The system window is gone; the object no longer answers for it.
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->handle_.release();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }

@@ -37,11 +37,11 @@ void Menu::Popup(int x, int y) {
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !IsWindowVisible(owner);
     const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
-    const LONG ownStyle = GetWindowLongA(owner, GWL_EXSTYLE);
+    const LONG ownStyle = GetWindowLongW(owner, GWL_EXSTYLE);
     if (wasHidden) {
         // Shown only to hold the foreground: as a tool window it gets no
         // taskbar button and no place in Alt+Tab meanwhile.
-        SetWindowLongA(owner, GWL_EXSTYLE, ownStyle | WS_EX_TOOLWINDOW);
+        SetWindowLongW(owner, GWL_EXSTYLE, ownStyle | WS_EX_TOOLWINDOW);
         SetWindowPos(owner, nullptr, bounds.left, parkingTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ShowWindow(owner, SW_SHOW);
     }
@@ -63,8 +63,8 @@ void Menu::Popup(int x, int y) {
     // Its own kind again, so that it is shown with its button later; only
     // that bit, as a release on the icon meanwhile may have made it layered.
     if (wasHidden) {
-        const LONG now = GetWindowLongA(owner, GWL_EXSTYLE);
-        SetWindowLongA(owner, GWL_EXSTYLE, (now & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
+        const LONG now = GetWindowLongW(owner, GWL_EXSTYLE);
+        SetWindowLongW(owner, GWL_EXSTYLE, (now & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
     }
 }
 
