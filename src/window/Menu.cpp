@@ -63,8 +63,8 @@ void Menu::Popup(int x, int y) {
     // Its own kind again, so that it is shown with its button later; only
     // that bit, as a release on the icon meanwhile may have made it layered.
     if (wasHidden) {
-        const LONG now = GetWindowLongW(owner, GWL_EXSTYLE);
-        SetWindowLongW(owner, GWL_EXSTYLE, (now & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
+        const LONG styleNow = GetWindowLongW(owner, GWL_EXSTYLE);
+        SetWindowLongW(owner, GWL_EXSTYLE, (styleNow & ~WS_EX_TOOLWINDOW) | (ownStyle & WS_EX_TOOLWINDOW));
     }
 }
 
