@@ -4,8 +4,15 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER clang)
-set(CMAKE_CXX_COMPILER clang++)
+# Debian 12's clang and lld 22 (its security suite carries them), not its
+# default 14: lld takes a DOS stub of the program's own from version 20 on,
+# 512 bytes of the executable's headers, and clang 22's code for it is 156
+# bytes smaller. llvm-windres, llvm-dlltool and llvm-ar come from the same
+# LLVM, which also reads what clang 22 puts into its objects for link-time
+# optimisation.
+set(VITRELL_CLANG_VERSION 22)
+set(CMAKE_C_COMPILER clang-${VITRELL_CLANG_VERSION})
+set(CMAKE_CXX_COMPILER clang++-${VITRELL_CLANG_VERSION})
 set(CMAKE_C_COMPILER_TARGET i686-w64-windows-gnu)
 set(CMAKE_CXX_COMPILER_TARGET i686-w64-windows-gnu)
 

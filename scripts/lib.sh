@@ -31,7 +31,9 @@ as_root() {
 #             presets' generator is Ninja);
 #   wine      what runs it: 32-bit Wine and the source of the Russian locale;
 #   xvfb      a virtual display, and xdpyinfo to see when it is up;
-#   tests     GoogleTest, clang with libFuzzer for the fuzz target, and
+#   tests     GoogleTest; clang, lld and LLVM's tools 22 for the clang
+#             build (cmake/clang-i686.cmake says why that version); the
+#             default clang with libFuzzer for the fuzz target, and
 #             clang-tidy for the check of the product's sources;
 #   format    clang-format, which lays out the sources, and what runs it;
 #   pictures  what the picture scripts drive and photograph the screen with.
@@ -52,9 +54,10 @@ package_group() {
         "x11-utils:/usr/bin/xdpyinfo" ;;
     tests) printf '%s\n' \
         "googletest:$GOOGLETEST" \
+        "clang-22:/usr/bin/clang++-22" \
+        "lld-22:/usr/bin/ld.lld-22" \
+        "llvm-22:/usr/bin/llvm-ar-22" \
         "clang:/usr/bin/clang++" \
-        "lld:/usr/bin/ld.lld" \
-        "llvm:/usr/bin/llvm-ar" \
         "libclang-rt-dev:$(fuzzer_runtime_pattern)" \
         "clang-tidy:/usr/bin/clang-tidy" ;;
     format) printf '%s\n' \

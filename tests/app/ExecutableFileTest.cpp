@@ -216,6 +216,20 @@ TEST(ExecutableFileTest, IsLaidOutAsTheFormatPrescribes) {
     EXPECT_EQ(optional.SizeOfImage, next);
 }
 
+// In front of the PE header stands an MS-DOS program, whichever linker's:
+// its code starts after the MS-DOS header's fixed part and before the PE
+// header, so that MS-DOS runs a program and not the PE header's bytes.
+TEST(ExecutableFileTest, StartsWithAnMsDosProgramBeforeItsPeHeader) {
+    const std::string bytes = BytesOf(VitrellExe());
+    const auto dos = At<IMAGE_DOS_HEADER>(bytes, 0);
+    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+    const size_t program = size_t{dos.e_cparhdr} * 16;
+    EXPECT_GE(program, offsetof(IMAGE_DOS_HEADER, e_res));
+    EXPECT_LT(program + size_t{dos.e_cs} * 16 + dos.e_ip, static_cast<size_t>(dos.e_lfanew));
+    EXPECT_GE(dos.e_lfanew, LONG{sizeof(IMAGE_DOS_HEADER)});
+    EXPECT_EQ(dos.e_lfanew % 8, 0) << dos.e_lfanew;
+}
+
 // No part of the image is both writable and executable, and the program
 // starts in code.
 TEST(ExecutableFileTest, KeepsCodeAndDataApart) {
