@@ -78,35 +78,35 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // child it came from, which raises its own event.
 bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
+    case WM_SIZE: ResizeChildren(); return false;
     case WM_COMMAND:
-        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            if (child->OnReflectedCommand(HIWORD(wParam))) {
-                result = 0;
-                return true;
-            }
-        }
-        return false;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: break;  // the notifications that name their child in lParam
+    default: return false;
+    }
+    Window* child = FindChild(reinterpret_cast<HWND>(lParam));
+    if (!child) return false;
+    switch (message) {
+    case WM_COMMAND:
+        if (!child->OnReflectedCommand(HIWORD(wParam))) return false;
+        result = 0;
+        return true;
     case WM_HSCROLL:
     case WM_VSCROLL:
         // The scroll event runs, and the parent's own processing goes on.
-        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            child->OnReflectedScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
-        }
+        child->OnReflectedScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
         return false;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-        if (Window* child = FindChild(reinterpret_cast<HWND>(lParam))) {
-            return child->OnReflectedControlColor(reinterpret_cast<HDC>(wParam), result);
-        }
-        return false;
-    case WM_SIZE: {
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        for (int i = 0; i < childCount_; ++i) {
-            children_[i]->HandleMessage(kParentResizedMessage, 0, reinterpret_cast<LPARAM>(&client));
-        }
-        return false;
+    default:  // WM_CTLCOLORSTATIC, WM_CTLCOLORBTN
+        return child->OnReflectedControlColor(reinterpret_cast<HDC>(wParam), result);
     }
-    default: return false;
+}
+
+void Window::ResizeChildren() {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    for (int i = 0; i < childCount_; ++i) {
+        children_[i]->HandleMessage(kParentResizedMessage, 0, reinterpret_cast<LPARAM>(&client));
     }
 }

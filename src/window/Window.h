@@ -75,6 +75,8 @@ protected:
 
 private:
     bool ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // Tells each child the new size of the client area (kParentResizedMessage).
+    void ResizeChildren();
 
     std::array<std::unique_ptr<Window>, kMaxChildren> children_{};
     int childCount_ = 0;
