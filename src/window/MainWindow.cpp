@@ -57,14 +57,13 @@ void MainWindow::RemoveMinMaxBoxes() {
 }
 
 Menu& MainWindow::CreateMenu() {
+    RequireRoom(menuCount_ < kMaxMenus);
     const bool isMenuBar = menuCount_ == 0;
     menuOwner_.window = Handle();
-    auto menu = std::make_unique<Menu>(menuOwner_, isMenuBar);
-    Menu& ref = *menu;
+    std::unique_ptr<Menu>& menu = menus_[menuCount_++];
+    menu = std::make_unique<Menu>(menuOwner_, isMenuBar);
     if (isMenuBar) SetMenu(Handle(), menu->Handle());
-    RequireRoom(menuCount_ < kMaxMenus);
-    menus_[menuCount_++] = std::move(menu);
-    return ref;
+    return *menu;
 }
 
 void MainWindow::CentreOnScreen() {
