@@ -10,3 +10,9 @@ FARPROC WINAPI ProcedureAddress(HMODULE module, LPCSTR name) {
 }  // namespace
 
 constinit ProcedureLookup LookUpProcedure = &ProcedureAddress;
+
+FARPROC SystemProcedure(const char* module, const char* name) {
+    const HMODULE loaded = GetModuleHandleA(module);
+    if (!loaded) return nullptr;
+    return LookUpProcedure(loaded, name);
+}

@@ -8,9 +8,10 @@ using ProcedureLookup = FARPROC(WINAPI*)(HMODULE, LPCSTR);
 extern ProcedureLookup LookUpProcedure;
 
 // `name` of the already loaded `module`, or null where the system has none.
+FARPROC SystemProcedure(const char* module, const char* name);
+
+// The same, as the function type it has.
 template <typename Function>
 Function SystemFunction(const char* module, const char* name) {
-    const HMODULE loaded = GetModuleHandleA(module);
-    if (!loaded) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(LookUpProcedure(loaded, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(SystemProcedure(module, name)));
 }
