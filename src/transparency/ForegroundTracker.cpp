@@ -19,8 +19,9 @@ constinit ForegroundQuery QueryForeground = &ForegroundWindow;
 
 // The buffer is longer than any of the area's class names by more than one
 // character, so that a longer name cut to fit can never pass for one of them.
+// Only the `length` characters GetClassNameA wrote are read.
 bool InNotificationArea(HWND window) {
-    std::array<char, 64> name{};
+    std::array<char, 64> name;
     const int length = GetClassNameA(window, name.data(), static_cast<int>(name.size()));
     return length > 0 && IsNotificationAreaClass(std::string_view(name.data(), static_cast<std::size_t>(length)));
 }
