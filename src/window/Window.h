@@ -36,9 +36,11 @@ public:
     void RemoveWatcher(MessageWatcher& watcher);
 
     // Creates a control inside this window; it lives as long as this window.
+    // The arguments are plain values (texts, styles, places), taken by value
+    // so that a text from an array and one from a pointer make one function.
     template <typename T, typename... Args>
-    T& CreateChild(Args&&... args) {
-        auto child = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& CreateChild(Args... args) {
+        auto child = std::make_unique<T>(*this, args...);
         T& ref = *child;
         AdoptChild(std::move(child));
         return ref;
