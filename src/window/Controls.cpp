@@ -58,13 +58,22 @@ void Label::SetCursor(HCURSOR cursor) {
     cursor_ = cursor;
 }
 
-bool Label::OnReflectedCommand(WORD code) {
+bool Label::OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result) {
+    switch (message) {
+    case WM_COMMAND: return OnCommand(HIWORD(wParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: return OnControlColor(reinterpret_cast<HDC>(wParam), result);
+    default: return false;
+    }
+}
+
+bool Label::OnCommand(WORD code) {
     if (code != STN_CLICKED) return false;
     OnClick(this);
     return true;
 }
 
-bool Label::OnReflectedControlColor(HDC dc, LRESULT& brush) {
+bool Label::OnControlColor(HDC dc, LRESULT& brush) {
     if (!ownTextColour_) return false;
     ::SetTextColor(dc, textColour_);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
@@ -87,8 +96,8 @@ LRESULT Label::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 PushButton::PushButton(Window& parent, const wchar_t* caption, Placement place)
     : Control(parent, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, place) {}
 
-bool PushButton::OnReflectedCommand(WORD code) {
-    if (code != BN_CLICKED) return false;
+bool PushButton::OnReflectedNotification(UINT message, WPARAM wParam, LRESULT&) {
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
     OnClick(this);
     return true;
 }

@@ -44,11 +44,13 @@ public:
     ClickEvent OnClick;
 
 protected:
-    bool OnReflectedCommand(WORD code) override;
-    bool OnReflectedControlColor(HDC dc, LRESULT& brush) override;
+    bool OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The notifications: a command with its code, and the question of colours.
+    bool OnCommand(WORD code);
+    bool OnControlColor(HDC dc, LRESULT& brush);
     // True when it set the cursor; otherwise the default sets it.
     bool OnSetCursor(UINT hitTest);
 
@@ -65,7 +67,7 @@ public:
     ClickEvent OnClick;
 
 protected:
-    bool OnReflectedCommand(WORD code) override;
+    bool OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result) override;
 };
 
 class GroupBox : public Control {

@@ -13,8 +13,12 @@ void TrackBar::SetPosition(int position) {
     SendMessageA(Handle(), TBM_SETPOS, TRUE, position);
 }
 
-// Every notification counts, with no filter on the code, so that whatever
-// shows the position follows the thumb while it is dragged.
-void TrackBar::OnReflectedScroll(bool vertical, WORD code, WORD position) {
-    OnScrollEvent(this, TrackBarScroll{vertical, code, position});
+// Every scroll notification counts, with no filter on the code, so that
+// whatever shows the position follows the thumb while it is dragged; the
+// parent's own processing goes on.
+bool TrackBar::OnReflectedNotification(UINT message, WPARAM wParam, LRESULT&) {
+    if (message == WM_HSCROLL || message == WM_VSCROLL) {
+        OnScrollEvent(this, TrackBarScroll{message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam)});
+    }
+    return false;
 }

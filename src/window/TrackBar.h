@@ -25,5 +25,5 @@ public:
     ScrollEvent OnScrollEvent;
 
 protected:
-    void OnReflectedScroll(bool vertical, WORD code, WORD position) override;
+    bool OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result) override;
 };

@@ -60,13 +60,7 @@ LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     return HandleMessage(message, wParam, lParam);
 }
 
-bool Window::OnReflectedCommand(WORD) {
-    return false;
-}
-
-void Window::OnReflectedScroll(bool, WORD, WORD) {}
-
-bool Window::OnReflectedControlColor(HDC, LRESULT&) {
+bool Window::OnReflectedNotification(UINT, WPARAM, LRESULT&) {
     return false;
 }
 
@@ -83,23 +77,11 @@ bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: break;  // the notifications that name their child in lParam
-    default: return false;
+    case WM_CTLCOLORBTN: {
+        Window* child = FindChild(reinterpret_cast<HWND>(lParam));
+        return child && child->OnReflectedNotification(message, wParam, result);
     }
-    Window* child = FindChild(reinterpret_cast<HWND>(lParam));
-    if (!child) return false;
-    switch (message) {
-    case WM_COMMAND:
-        if (!child->OnReflectedCommand(HIWORD(wParam))) return false;
-        result = 0;
-        return true;
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        // The scroll event runs, and the parent's own processing goes on.
-        child->OnReflectedScroll(message == WM_VSCROLL, LOWORD(wParam), HIWORD(wParam));
-        return false;
-    default:  // WM_CTLCOLORSTATIC, WM_CTLCOLORBTN
-        return child->OnReflectedControlColor(reinterpret_cast<HDC>(wParam), result);
+    default: return false;
     }
 }
 

@@ -58,12 +58,12 @@ protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
-    // A child's notifications, handed back to it by its parent; a window
-    // that is no control takes none of them. False leaves the message to the
+    // A child's notification, handed back to it by its parent as the parent
+    // got it (WM_COMMAND, WM_HSCROLL, WM_VSCROLL, WM_CTLCOLORSTATIC or
+    // WM_CTLCOLORBTN); a window that is no control takes none of them. True
+    // answers the parent's message with `result`; false leaves it to the
     // parent.
-    virtual bool OnReflectedCommand(WORD code);
-    virtual void OnReflectedScroll(bool vertical, WORD code, WORD position);
-    virtual bool OnReflectedControlColor(HDC dc, LRESULT& brush);
+    virtual bool OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result);
 
     // Frees the children, the most recently created first.
     void DestroyChildren();
