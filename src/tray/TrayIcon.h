@@ -9,7 +9,7 @@
 #include "window/Handles.h"
 #include "window/Window.h"
 
-class TrayIcon : public Component, private MessageWatcher {
+class TrayIcon : public MessageWatcher {
 public:
     // Sender and the mouse message the shell reports for the icon.
     using MouseEvent = Event<TrayIcon*, UINT>;

@@ -7,7 +7,7 @@
 #include "window/Event.h"
 #include "window/Window.h"
 
-class Timer : public Component, private MessageWatcher {
+class Timer : public MessageWatcher {
 public:
     using TickEvent = Event<Timer*>;
 

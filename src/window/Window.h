@@ -7,16 +7,14 @@
 #include <array>
 #include <memory>
 
+#include "window/Component.h"
 #include "window/Handles.h"
 
 // A component that sees a window's messages before the window itself does.
-class MessageWatcher {
+class MessageWatcher : public Component {
 public:
     // Returns true when the message is consumed; `result` then answers it.
     virtual bool WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-
-protected:
-    ~MessageWatcher() = default;
 };
 
 // Sent by a window to each of its children when its client area has changed
