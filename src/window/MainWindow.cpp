@@ -104,13 +104,14 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
         self->Attach(hwnd);
     }
     auto* self = static_cast<MainWindow*>(FromHandle(hwnd));
-    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        // The system window is gone; the object no longer answers for it.
+    if (self && message == WM_NCDESTROY) {
+        // The system window is gone; the object no longer answers for it,
+        // and the default ends the window as one that has none.
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->handle_.release();
-        return DefWindowProcW(hwnd, message, wParam, lParam);
+        self = nullptr;
     }
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     return self->Dispatch(message, wParam, lParam);
 }
 
