@@ -4,9 +4,9 @@
 
 Window::Window() = default;
 
-Window::~Window() {
-    DestroyChildren();
-}
+// The children go before the system window, the most recent first: the
+// array's elements are destroyed from the last one back.
+Window::~Window() = default;
 
 void Window::AddWatcher(MessageWatcher& watcher) {
     for (auto& slot : watchers_) {
