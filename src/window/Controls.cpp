@@ -109,7 +109,7 @@ void GroupBox::AlignTop(int margin, int height) {
     margin_ = margin;
     height_ = height;
     aligned_ = true;
-    RECT client{};
+    RECT client;
     GetClientRect(GetParent(Handle()), &client);
     OnParentResized(client);
 }
@@ -137,7 +137,7 @@ LRESULT GroupBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // Parents clip their children, so nobody else paints the face of the box;
 // themed buttons inside it draw their corners from it as well.
 LRESULT GroupBox::OnEraseBackground(HDC dc) {
-    RECT client{};
+    RECT client;
     GetClientRect(Handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     return TRUE;

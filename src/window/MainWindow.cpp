@@ -67,7 +67,7 @@ Menu& MainWindow::CreateMenu() {
 }
 
 void MainWindow::CentreOnScreen() {
-    RECT r{};
+    RECT r;
     GetWindowRect(Handle(), &r);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
@@ -77,7 +77,7 @@ void MainWindow::CentreOnScreen() {
 }
 
 void MainWindow::FixSize() {
-    RECT r{};
+    RECT r;
     GetWindowRect(Handle(), &r);
     fixedSize_ = SIZE{r.right - r.left, r.bottom - r.top};
     sizeFixed_ = true;

@@ -33,7 +33,7 @@ void Menu::SetDefaultItem(int index) {
 
 void Menu::Popup(int x, int y) {
     const HWND owner = owner_.window;
-    RECT bounds{};
+    RECT bounds;
     GetWindowRect(owner, &bounds);
     const bool wasHidden = !IsWindowVisible(owner);
     const int parkingTop = OffScreenTop(QuerySystemMetric(SM_YVIRTUALSCREEN), QuerySystemMetric(SM_CYVIRTUALSCREEN));
@@ -53,7 +53,7 @@ void Menu::Popup(int x, int y) {
 
     // Put back only what this call moved, and only if nothing has moved the
     // window meanwhile.
-    RECT now{};
+    RECT now;
     GetWindowRect(owner, &now);
     if (now.top == parkingTop) {
         if (wasHidden) ShowWindow(owner, SW_HIDE);

@@ -86,7 +86,7 @@ bool Window::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 void Window::ResizeChildren() {
-    RECT client{};
+    RECT client;
     GetClientRect(Handle(), &client);
     for (int i = 0; i < childCount_; ++i) {
         children_[i]->HandleMessage(kParentResizedMessage, 0, reinterpret_cast<LPARAM>(&client));
