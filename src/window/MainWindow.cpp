@@ -154,8 +154,9 @@ void MainWindow::OnCloseRequest() {
 void MainWindow::OnGetMinMaxInfo(MINMAXINFO& info) {
     DefaultProcessing(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     if (!sizeFixed_) return;
-    info.ptMinTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
-    info.ptMaxTrackSize = POINT{fixedSize_.cx, fixedSize_.cy};
+    const POINT size{fixedSize_.cx, fixedSize_.cy};
+    info.ptMinTrackSize = size;
+    info.ptMaxTrackSize = size;
 }
 
 UINT MainWindow::OnNcHitTest(UINT hit) {
