@@ -103,14 +103,14 @@ bool PushButton::OnReflectedNotification(UINT message, WPARAM wParam, LRESULT&) 
 }
 
 GroupBox::GroupBox(Window& parent, const wchar_t* caption)
-    : Control(parent, L"BUTTON", caption, BS_GROUPBOX, Placement{0, 0, 0, 0}) {}
+    : Control(parent, L"BUTTON", caption, BS_GROUPBOX, Placement{0, 0, 0, 0}), parent_(parent) {}
 
 void GroupBox::AlignTop(int margin, int height) {
     margin_ = margin;
     height_ = height;
     aligned_ = true;
     RECT client;
-    GetClientRect(GetParent(Handle()), &client);
+    GetClientRect(parent_.Handle(), &client);
     OnParentResized(client);
 }
 

@@ -85,6 +85,7 @@ private:
     void OnParentResized(const RECT& parentClient);
     LRESULT OnEraseBackground(HDC dc);
 
+    Window& parent_;  // the window whose client area it keeps to
     int margin_ = 0;
     int height_ = 0;
     bool aligned_ = false;
