@@ -12,10 +12,10 @@ constexpr wchar_t kClassName[] = L"VitrellForm";
 
 // A Unicode class: the caption and every text the window's procedure passes on
 // stay UTF-16, whatever the system's code page.
-const wchar_t* MainWindow::RegisterWindowClass() {
+const wchar_t* MainWindow::RegisterWindowClass(HINSTANCE module) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = &MainWindow::WindowProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hInstance = module;
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
@@ -25,8 +25,9 @@ const wchar_t* MainWindow::RegisterWindowClass() {
 
 MainWindow::MainWindow(const wchar_t* caption, HWND parent, int width, int height) {
     // Created hidden: nothing of the program is seen before it chooses so.
-    CreateWindowExW(0, RegisterWindowClass(), caption, kFormStyle, 0, 0, width, height, parent, nullptr,
-                    GetModuleHandleA(nullptr), this);
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    CreateWindowExW(0, RegisterWindowClass(module), caption, kFormStyle, 0, 0, width, height, parent, nullptr, module,
+                    this);
 }
 
 MainWindow::~MainWindow() {

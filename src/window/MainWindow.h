@@ -58,7 +58,7 @@ protected:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static const wchar_t* RegisterWindowClass();
+    static const wchar_t* RegisterWindowClass(HINSTANCE module);
 
     // One for each message, with its arguments as the message crackers give
     // them. Those that return bool say whether they took the message; if not,
