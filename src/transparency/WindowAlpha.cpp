@@ -20,7 +20,7 @@ Layering LayeringOf(HWND window) {
     Layering layering;
     const auto get = SystemFunction<GetLayeredAttributes>("user32.dll", "GetLayeredWindowAttributes");
     if (!get) return layering;
-    BYTE alpha = 0;
+    BYTE alpha;  // replaced by the new one, never read
     layering.drawsItsOwnAlpha = get(window, &layering.key, &alpha, &layering.flags) == FALSE;
     return layering;
 }
