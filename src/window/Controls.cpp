@@ -62,7 +62,7 @@ bool Label::OnReflectedNotification(UINT message, WPARAM wParam, LRESULT& result
     switch (message) {
     case WM_COMMAND: return OnCommand(HIWORD(wParam));
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: return OnControlColor(reinterpret_cast<HDC>(wParam), result);
+    case WM_CTLCOLORBTN: return OnControlColor(message, reinterpret_cast<HDC>(wParam), result);
     default: return false;
     }
 }
@@ -73,11 +73,12 @@ bool Label::OnCommand(WORD code) {
     return true;
 }
 
-bool Label::OnControlColor(HDC dc, LRESULT& brush) {
+// The default procedure sets the system's colours for the message (the face
+// colour behind the text, and its brush); only the text's colour is the label's.
+bool Label::OnControlColor(UINT message, HDC dc, LRESULT& brush) {
     if (!ownTextColour_) return false;
+    brush = DefWindowProcW(Handle(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Handle()));
     ::SetTextColor(dc, textColour_);
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    brush = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     return true;
 }
 

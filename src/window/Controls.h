@@ -50,7 +50,7 @@ protected:
 private:
     // The notifications: a command with its code, and the question of colours.
     bool OnCommand(WORD code);
-    bool OnControlColor(HDC dc, LRESULT& brush);
+    bool OnControlColor(UINT message, HDC dc, LRESULT& brush);
     // True when it set the cursor; otherwise the default sets it.
     bool OnSetCursor(UINT hitTest);
 
