@@ -50,7 +50,6 @@ void Label::SetOwnFont(const LOGFONTW& font) {
 
 void Label::SetTextColor(COLORREF colour) {
     textColour_ = colour;
-    ownTextColour_ = true;
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -76,7 +75,7 @@ bool Label::OnCommand(WORD code) {
 // The default procedure sets the system's colours for the message (the face
 // colour behind the text, and its brush); only the text's colour is the label's.
 bool Label::OnControlColor(UINT message, HDC dc, LRESULT& brush) {
-    if (!ownTextColour_) return false;
+    if (textColour_ == CLR_INVALID) return false;
     brush = DefWindowProcW(Handle(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Handle()));
     ::SetTextColor(dc, textColour_);
     return true;

@@ -55,8 +55,8 @@ private:
     bool OnSetCursor(UINT hitTest);
 
     UniqueFont font_;
-    COLORREF textColour_ = 0;
-    bool ownTextColour_ = false;
+    // CLR_INVALID until the label is given a colour of its own.
+    COLORREF textColour_ = CLR_INVALID;
     HCURSOR cursor_ = nullptr;
 };
 
