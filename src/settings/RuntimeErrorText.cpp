@@ -26,7 +26,9 @@ RuntimeErrorText FormatRuntimeErrorText(std::uint32_t code, std::uint32_t check)
     for (const char digit : digits.View()) text[out++] = digit;
     for (std::size_t i = kCodeEnd; i < kCodeEnd + kAtLength; ++i) text[out++] = pattern[i];
     for (int shift = 4 * (kHexDigits - 1); shift >= 0; shift -= 4) {
-        text[out++] = L"0123456789ABCDEF"[(check >> shift) & 0xFu];
+        // The digit worked out rather than looked up: no table to store.
+        const unsigned digit = (check >> shift) & 0xFu;
+        text[out++] = static_cast<wchar_t>(digit < 10 ? L'0' + digit : L'A' + (digit - 10));
     }
     text[out] = L'\0';
     return text;
