@@ -1,5 +1,6 @@
 #include "settings/LevelText.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/Decimal.h"
@@ -22,50 +23,52 @@ constexpr std::size_t SaturatingTimesTenPlus(std::size_t a, unsigned digit) {
     return a > (kNoLimit - 9) / 10 ? kNoLimit : a * 10 + digit;
 }
 
-// Where a number's digits lie in its text: the whole part in
-// [wholeBegin, wholeEnd), the fraction in [fractionBegin, fractionEnd); the
-// two meet when there is no point.
-struct Digits {
+// A number's digits, and the point among them if it has one.
+struct Mantissa {
     std::string_view text;
-    std::size_t wholeBegin = 0, wholeEnd = 0, fractionBegin = 0, fractionEnd = 0;
-
-    // The digit at `at` and the position after it, past the point; zeros
-    // once the digits are over.
-    unsigned Take(std::size_t& at) const {
-        if (at == wholeEnd) at = fractionBegin;
-        if (at >= fractionEnd) return 0;
-        return static_cast<unsigned>(text[at++] - '0');
-    }
+    std::size_t beforePoint = 0;  // the whole part's digits
 };
 
-// The digits × 10^exponent, clamped to 0..255, then rounded half to even.
-// The value is 0.d1 d2 d3... × 10^places with d1 its first nonzero digit; at
-// most three places before the point matter, and after them one digit and
-// whether any other is nonzero.
-unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativeExponent) {
-    std::size_t first = d.wholeBegin;
-    while (first < d.fractionEnd && (first == d.wholeEnd || d.text[first] == '0')) ++first;
-    if (first >= d.fractionEnd) return 0;
-
-    // places = up - down, kept apart so that no count needs a sign.
-    std::size_t up = first < d.wholeEnd ? d.wholeEnd - first : 0;
-    std::size_t down = first < d.wholeEnd ? 0 : first - d.fractionBegin;
+// The mantissa with its point moved `exponent` places, clamped to 0..255,
+// then rounded half to even. Digit by digit: the whole part's as long as it
+// stays below 255, then the one after the point and whether any other is
+// nonzero.
+unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negativeExponent) {
+    // The point comes after `places` digits: up - down, kept apart so that
+    // no count needs a sign.
+    std::size_t up = m.beforePoint;
+    std::size_t down = 0;
     if (negativeExponent) {
-        down = SaturatingSum(down, exponent);
+        down = exponent;
     } else {
         up = SaturatingSum(up, exponent);
     }
-    if (down > up) return 0;              // below 0.1
-    if (up - down > 3) return kMaxLevel;  // 1000 or more
-    const unsigned places = static_cast<unsigned>(up - down);
+    if (down > up) return 0;  // below 0.1
+    const std::size_t places = up - down;
 
-    std::size_t at = first;
     unsigned whole = 0;
-    for (unsigned k = 0; k < places; ++k) whole = whole * 10 + d.Take(at);
-    if (whole >= kMaxLevel) return kMaxLevel;
-    const unsigned tenths = d.Take(at);
+    unsigned tenths = 0;
     bool restNonzero = false;
-    while (at < d.fractionEnd && !restNonzero) restNonzero = d.Take(at) != 0;
+    std::size_t place = 0;  // of the digit, from the first
+    for (const char c : m.text) {
+        if (c == '.') continue;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (place < places) {
+            whole = whole * 10 + digit;
+            if (whole >= kMaxLevel) return kMaxLevel;
+        } else if (place == places) {
+            tenths = digit;
+        } else {
+            restNonzero = restNonzero || digit != 0;
+        }
+        ++place;
+    }
+    // The places past the last digit hold zeros: a whole part that is not
+    // zero reaches 255 within three of them.
+    for (; place < places && whole != 0; ++place) {
+        whole *= 10;
+        if (whole >= kMaxLevel) return kMaxLevel;
+    }
     const bool roundUp = tenths > 5 || (tenths == 5 && (restNonzero || (whole & 1) != 0));
     return whole + (roundUp ? 1 : 0);
 }
@@ -102,37 +105,37 @@ bool FirstLineReader::Take(std::string_view bytes) {
 }
 
 unsigned ParseLevelText(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = std::string_view(text.data(), nul);
+    const std::size_t size = std::min(text.find('\0'), text.size());
+    // Past the end of the text every character reads as a NUL.
+    const auto at = [&text, size](std::size_t k) { return k < size ? text[k] : '\0'; };
     std::size_t i = 0;
-    const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
 
     while (at(i) == ' ') ++i;
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
+    const bool negative = at(i) == '-';
+    if (negative || at(i) == '+') ++i;
     const std::size_t afterSign = i;
 
-    Digits digits{text};
-    digits.wholeBegin = i;
     while (IsDigit(at(i))) ++i;
-    digits.wholeEnd = digits.fractionBegin = i;
+    const std::size_t beforePoint = i - afterSign;
+    bool anyDigit = beforePoint != 0;
     if (at(i) == '.') {
-        digits.fractionBegin = ++i;
+        const std::size_t fraction = ++i;
         while (IsDigit(at(i))) ++i;
+        anyDigit = anyDigit || i > fraction;
     }
-    digits.fractionEnd = i;
-    bool anyDigit = digits.wholeEnd > digits.wholeBegin || digits.fractionEnd > digits.fractionBegin;
+    const Mantissa mantissa{{text.data() + afterSign, i - afterSign}, beforePoint};
 
     // The exponent belongs to the number only with at least one digit.
     std::size_t exponent = 0;
     bool negativeExponent = false;
     if (at(i) == 'e' || at(i) == 'E') {
         std::size_t k = i + 1;
-        if (at(k) == '+' || at(k) == '-') negativeExponent = text[k++] == '-';
-        if (IsDigit(at(k))) {
-            while (IsDigit(at(k))) {
-                exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(text[k++] - '0'));
-            }
+        const bool minus = at(k) == '-';
+        if (minus || at(k) == '+') ++k;
+        const std::size_t digits = k;
+        while (IsDigit(at(k))) exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(text[k++] - '0'));
+        if (k > digits) {
+            negativeExponent = minus;
             anyDigit = true;
             i = k;
         }
@@ -141,9 +144,9 @@ unsigned ParseLevelText(std::string_view text) {
     // Nothing but blanks and a sign: no number starts the text.
     if (i == afterSign) return kDefaultLevel;
     // More follows the number, and the number has no digit to go by.
-    if (i < text.size() && !anyDigit) return kDefaultLevel;
+    if (i < size && !anyDigit) return kDefaultLevel;
     if (negative) return 0;
-    return ClampedRoundedLevel(digits, exponent, negativeExponent);
+    return ClampedRoundedLevel(mantissa, exponent, negativeExponent);
 }
 
 LevelLine FormatLevelLine(unsigned level) {
