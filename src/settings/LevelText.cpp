@@ -77,28 +77,14 @@ unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negat
 bool FirstLineReader::Take(std::string_view bytes) {
     for (const char c : bytes) {
         if (state_ == State::kDone) break;
-        if (c == kCtrlZ) {
+        if (c == kCtrlZ || state_ == State::kAfterCr) {
+            // An LF after the CR belongs to the first line; anything else
+            // starts the next one. Either way the line is over.
             state_ = State::kDone;
-            break;
-        }
-        switch (state_) {
-        case State::kText:
-            if (c == '\r') {
-                state_ = State::kAfterCr;
-            } else {
-                text_[length_++] = c;
-                if (length_ == text_.size()) state_ = State::kRestOfLine;
-            }
-            break;
-        case State::kRestOfLine:
-            if (c == '\r') state_ = State::kAfterCr;
-            break;
-        case State::kAfterCr:
-            // An LF here belongs to the first line; anything else starts the
-            // next one. Either way the line is over.
-            state_ = State::kDone;
-            break;
-        case State::kDone: break;
+        } else if (c == '\r') {
+            state_ = State::kAfterCr;
+        } else if (length_ < text_.size()) {
+            text_[length_++] = c;
         }
     }
     return state_ == State::kDone;

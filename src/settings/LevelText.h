@@ -26,7 +26,8 @@ public:
     std::string_view LevelText() const { return {text_.data(), length_}; }
 
 private:
-    enum class State { kText, kRestOfLine, kAfterCr, kDone };
+    // In the first line, at most ten bytes of it kept; after its CR; past it.
+    enum class State { kText, kAfterCr, kDone };
 
     std::array<char, kLevelTextLength> text_{};
     std::size_t length_ = 0;
