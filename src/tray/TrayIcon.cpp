@@ -42,6 +42,10 @@ TrayIcon::~TrayIcon() {
     owner_.RemoveWatcher(*this);
 }
 
+void TrayIcon::StopRetrying() {
+    KillTimer(owner_.Handle(), RetryTimerId());
+}
+
 void TrayIcon::SetActive(bool active) {
     if (active == active_) return;
     if (active && !icon_) return;  // nothing to show: never registered
@@ -49,7 +53,7 @@ void TrayIcon::SetActive(bool active) {
     if (active) {
         Add(false);
     } else {
-        KillTimer(owner_.Handle(), RetryTimerId());
+        StopRetrying();
         taken_ = false;
         Notify(NIM_DELETE);
     }
@@ -62,7 +66,7 @@ void TrayIcon::SetActive(bool active) {
 void TrayIcon::Add(bool again) {
     taken_ = (again && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
     if (taken_) {
-        KillTimer(owner_.Handle(), RetryTimerId());
+        StopRetrying();
     } else {
         SetTimer(owner_.Handle(), RetryTimerId(), retryInterval_, nullptr);
     }
@@ -114,7 +118,7 @@ bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         if (active_ && !AppTerminated) {
             Add(true);
         } else {
-            KillTimer(owner_.Handle(), RetryTimerId());
+            StopRetrying();
         }
         result = 0;
         return true;
