@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "window/AppState.h"
 #include "window/SystemFunction.h"
 
@@ -98,7 +101,7 @@ bool TrayIcon::Notify(DWORD command) {
         data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         data.uCallbackMessage = kCallbackMessage;
         data.hIcon = icon_.get();
-        for (int i = 0; i < kTooltipSize; ++i) data.szTip[i] = tooltip_[i];
+        std::copy(std::begin(tooltip_), std::end(tooltip_), data.szTip);
     }
     return Shell_NotifyIconW(command, &data) != FALSE;
 }
