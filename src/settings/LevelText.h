@@ -48,7 +48,7 @@ unsigned ParseLevelText(std::string_view text);
 
 // The line the settings file holds: the level's decimal digits, CR, LF.
 struct LevelLine {
-    std::array<char, 16> bytes{};
+    std::array<char, 12> bytes{};  // room for the digits of any unsigned, CR and LF
     std::size_t size = 0;
 
     std::string_view View() const { return {bytes.data(), size}; }
