@@ -29,7 +29,7 @@ private:
     // In the first line, at most ten bytes of it kept; after its CR; past it.
     enum class State { kText, kAfterCr, kDone };
 
-    std::array<char, kLevelTextLength> text_{};
+    std::array<char, kLevelTextLength> text_;  // only the first length_ are read
     std::size_t length_ = 0;
     State state_ = State::kText;
 };
