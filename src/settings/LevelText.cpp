@@ -91,46 +91,46 @@ bool FirstLineReader::Take(std::string_view bytes) {
 }
 
 unsigned ParseLevelText(std::string_view text) {
-    const std::size_t size = std::min(text.find('\0'), text.size());
+    const char* p = text.data();
+    const char* const end = p + std::min(text.find('\0'), text.size());
     // Past the end of the text every character reads as a NUL.
-    const auto at = [&text, size](std::size_t k) { return k < size ? text[k] : '\0'; };
-    std::size_t i = 0;
+    const auto at = [end](const char* q) { return q < end ? *q : '\0'; };
 
-    while (at(i) == ' ') ++i;
-    const bool negative = at(i) == '-';
-    if (negative || at(i) == '+') ++i;
-    const std::size_t afterSign = i;
+    while (at(p) == ' ') ++p;
+    const bool negative = at(p) == '-';
+    if (negative || at(p) == '+') ++p;
+    const char* const afterSign = p;
 
-    while (IsDigit(at(i))) ++i;
-    const std::size_t beforePoint = i - afterSign;
+    while (IsDigit(at(p))) ++p;
+    const std::size_t beforePoint = static_cast<std::size_t>(p - afterSign);
     bool anyDigit = beforePoint != 0;
-    if (at(i) == '.') {
-        const std::size_t fraction = ++i;
-        while (IsDigit(at(i))) ++i;
-        anyDigit = anyDigit || i > fraction;
+    if (at(p) == '.') {
+        const char* const fraction = ++p;
+        while (IsDigit(at(p))) ++p;
+        anyDigit = anyDigit || p > fraction;
     }
-    const Mantissa mantissa{{text.data() + afterSign, i - afterSign}, beforePoint};
+    const Mantissa mantissa{{afterSign, static_cast<std::size_t>(p - afterSign)}, beforePoint};
 
     // The exponent belongs to the number only with at least one digit.
     std::size_t exponent = 0;
     bool negativeExponent = false;
-    if (at(i) == 'e' || at(i) == 'E') {
-        std::size_t k = i + 1;
+    if (at(p) == 'e' || at(p) == 'E') {
+        const char* k = p + 1;
         const bool minus = at(k) == '-';
         if (minus || at(k) == '+') ++k;
-        const std::size_t digits = k;
-        while (IsDigit(at(k))) exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(text[k++] - '0'));
+        const char* const digits = k;
+        while (IsDigit(at(k))) exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(*k++ - '0'));
         if (k > digits) {
             negativeExponent = minus;
             anyDigit = true;
-            i = k;
+            p = k;
         }
     }
 
     // Nothing but blanks and a sign: no number starts the text.
-    if (i == afterSign) return kDefaultLevel;
+    if (p == afterSign) return kDefaultLevel;
     // More follows the number, and the number has no digit to go by.
-    if (i < size && !anyDigit) return kDefaultLevel;
+    if (p < end && !anyDigit) return kDefaultLevel;
     if (negative) return 0;
     return ClampedRoundedLevel(mantissa, exponent, negativeExponent);
 }
