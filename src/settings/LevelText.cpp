@@ -1,6 +1,5 @@
 #include "settings/LevelText.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "base/Decimal.h"
@@ -92,7 +91,9 @@ bool FirstLineReader::Take(std::string_view bytes) {
 
 unsigned ParseLevelText(std::string_view text) {
     const char* p = text.data();
-    const char* const end = p + std::min(text.find('\0'), text.size());
+    // A NUL ends the text.
+    const char* end = p;
+    while (end != p + text.size() && *end != '\0') ++end;
     // Past the end of the text every character reads as a NUL.
     const auto at = [end](const char* q) { return q < end ? *q : '\0'; };
 
