@@ -47,7 +47,7 @@ unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negat
 
     unsigned whole = 0;
     unsigned tenths = 0;
-    bool restNonzero = false;
+    unsigned rest = 0;      // the digits after the tenths, or-ed: zero if all are
     std::size_t place = 0;  // of the digit, from the first
     for (const char c : m.text) {
         if (c == '.') continue;
@@ -58,7 +58,7 @@ unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negat
         } else if (place == places) {
             tenths = digit;
         } else {
-            restNonzero = restNonzero || digit != 0;
+            rest |= digit;
         }
         ++place;
     }
@@ -68,7 +68,7 @@ unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negat
         whole *= 10;
         if (whole >= kMaxLevel) return kMaxLevel;
     }
-    const bool roundUp = tenths > 5 || (tenths == 5 && (restNonzero || (whole & 1) != 0));
+    const bool roundUp = tenths > 5 || (tenths == 5 && (rest != 0 || (whole & 1) != 0));
     return whole + (roundUp ? 1 : 0);
 }
 }  // namespace
