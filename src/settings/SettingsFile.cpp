@@ -36,7 +36,7 @@ constexpr int kTries = 40;
 constexpr DWORD kPauseBetweenTries = 50;
 
 // Between the file's name and the process id in the temporary file's name.
-constexpr std::wstring_view kProcessIdSeparator = L".";
+constexpr wchar_t kProcessIdSeparator[] = L".";
 
 FileResult FailedAt(std::uint32_t check) {
     const DWORD code = GetLastError();
