@@ -38,16 +38,14 @@ void Form1Holder::TrayMenuClick(Menu*, int index) {
     // A menu still open when the close was accepted: the program is ending.
     if (Form->CloseAccepted()) return;
     const auto item = static_cast<TrayMenuItem>(index);
-    // A window shown already stays as it is: ShowWindow does nothing then.
-    if (item == TrayMenuItem::kOptions) Form->Show();
+    if (item == TrayMenuItem::kOptions && !Form->IsShown()) Form->Show();
     if (item == TrayMenuItem::kAbout) MHAboutDialog1->ShowAboutBox();
     // Posted: the close runs once this handler has returned.
     if (item == TrayMenuItem::kExit) PostMessageA(Form->Handle(), WM_CLOSE, 0, 0);
 }
 
-// A window hidden already stays as it is, as a shown one does in Show.
 void Form1Holder::HideButtonClick(Control*) {
-    Form->Hide();
+    if (Form->IsShown()) Form->Hide();
 }
 
 void Form1Holder::AboutButtonClick(Control*) {
