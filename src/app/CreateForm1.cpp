@@ -126,8 +126,12 @@ std::unique_ptr<MainWindow> CreateForm1(Form1Holder*& form1, HWND parent, const 
 
     f.ThemeSupport = Registered(*form, std::make_unique<ThemeSupport>());
 
-    f.MHAboutDialog1 = Registered(*form, std::make_unique<AboutDialog>());
-    ConfigureAboutDialog(*f.MHAboutDialog1, LoadIconA(module, "ZFORM1_MHABOUTDIALOG1"));
+    // Filled in before the window takes it and with no call in between, so
+    // that its empty defaults are never stored.
+    const HICON aboutIcon = LoadIconA(module, "ZFORM1_MHABOUTDIALOG1");
+    auto about = std::make_unique<AboutDialog>();
+    ConfigureAboutDialog(*about, aboutIcon);
+    f.MHAboutDialog1 = Registered(*form, std::move(about));
 
     CreateControls(f);
 

@@ -1,16 +1,13 @@
 #include "base/Decimal.h"
 
 DecimalDigits ToDecimal(std::uint32_t value) {
-    std::array<char, 10> reversed{};
-    std::size_t n = 0;
-    do {
-        reversed[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    // The count in a local, which the compiler keeps in a register.
+    // The count first, then the digits from the last one back, in place.
     DecimalDigits out;
-    std::size_t size = 0;
-    while (n > 0) out.digits[size++] = reversed[--n];
-    out.size = size;
+    std::uint32_t rest = value;
+    do {
+        ++out.size;
+        rest /= 10;
+    } while (rest != 0);
+    for (std::size_t at = out.size; at > 0; value /= 10) out.digits[--at] = static_cast<char>('0' + value % 10);
     return out;
 }

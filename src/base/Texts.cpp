@@ -1,9 +1,13 @@
 #include "base/Texts.h"
 
+#include <iterator>
+
 #include "BuildSettings.h"
 
 // The caption, which the about box's title quotes.
 #define VITRELL_CAPTION L"Vitrell v1.0"
+// What the link's address starts with, before the host.
+#define VITRELL_HOME_PAGE_SCHEME L"http://"
 
 namespace texts {
 // Application shell.
@@ -13,7 +17,6 @@ const wchar_t kLevelCaption[] = L"Прозрачность окон:";
 const wchar_t kTestButton[] = L"&Test";
 const wchar_t kAboutButton[] = L"About...";
 const wchar_t kHideButton[] = L"Спрятать";
-const wchar_t kHomePageHost[] = VITRELL_HOME_PAGE_HOST;
 const wchar_t kAuthorName[] = VITRELL_AUTHOR_NAME;
 const wchar_t kLinkFontFace[] = L"MS Serif";
 
@@ -32,7 +35,9 @@ const wchar_t kAboutTitle[] = L"About...\"" VITRELL_CAPTION L"\"";
 const wchar_t kAboutProduct[] = L"Программа";
 // The author, 25 blanks, the host.
 const wchar_t kAboutCredit[] = L"Автор: " VITRELL_AUTHOR_NAME L"                         " VITRELL_HOME_PAGE_HOST;
-const wchar_t kHomePageAddress[] = L"http://" VITRELL_HOME_PAGE_HOST;
+const wchar_t kHomePageAddress[] = VITRELL_HOME_PAGE_SCHEME VITRELL_HOME_PAGE_HOST;
+// The host is stored once, as the address's end.
+const wchar_t* const kHomePageHost = kHomePageAddress + std::size(VITRELL_HOME_PAGE_SCHEME) - 1;
 
 // Settings persistence.
 const wchar_t kSettingsFileName[] = L"\\Vitrell.ini";

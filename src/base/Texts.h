@@ -11,8 +11,8 @@ extern const wchar_t kLevelCaption[];       // label above the slider
 extern const wchar_t kTestButton[];
 extern const wchar_t kAboutButton[];
 extern const wchar_t kHideButton[];
-extern const wchar_t kHomePageHost[];  // build-time setting
-extern const wchar_t kAuthorName[];    // build-time setting
+extern const wchar_t* const kHomePageHost;  // build-time setting: the address's end
+extern const wchar_t kAuthorName[];         // build-time setting
 extern const wchar_t kLinkFontFace[];
 
 // Transparency.

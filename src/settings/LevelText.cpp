@@ -22,51 +22,53 @@ constexpr std::size_t SaturatingTimesTenPlus(std::size_t a, unsigned digit) {
     return a > (kNoLimit - 9) / 10 ? kNoLimit : a * 10 + digit;
 }
 
-// Where a number's digits lie in its text: the whole part in
-// [wholeBegin, wholeEnd), the fraction in [fractionBegin, fractionEnd); the
-// two meet when there is no point.
-struct Digits {
+// A number's digits, and the point among them if it has one.
+struct Mantissa {
     std::string_view text;
-    std::size_t wholeBegin = 0, wholeEnd = 0, fractionBegin = 0, fractionEnd = 0;
-
-    // The digit at `at` and the position after it, past the point; zeros
-    // once the digits are over.
-    unsigned Take(std::size_t& at) const {
-        if (at == wholeEnd) at = fractionBegin;
-        if (at >= fractionEnd) return 0;
-        return static_cast<unsigned>(text[at++] - '0');
-    }
+    std::size_t beforePoint = 0;  // the whole part's digits
 };
 
-// The digits × 10^exponent, clamped to 0..255, then rounded half to even.
-// The value is 0.d1 d2 d3... × 10^places with d1 its first nonzero digit; at
-// most three places before the point matter, and after them one digit and
-// whether any other is nonzero.
-unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativeExponent) {
-    std::size_t first = d.wholeBegin;
-    while (first < d.fractionEnd && (first == d.wholeEnd || d.text[first] == '0')) ++first;
-    if (first >= d.fractionEnd) return 0;
-
-    // places = up - down, kept apart so that no count needs a sign.
-    std::size_t up = first < d.wholeEnd ? d.wholeEnd - first : 0;
-    std::size_t down = first < d.wholeEnd ? 0 : first - d.fractionBegin;
+// The mantissa with its point moved `exponent` places, clamped to 0..255,
+// then rounded half to even. Digit by digit: the whole part's as long as it
+// stays below 255, then the one after the point and whether any other is
+// nonzero.
+unsigned ClampedRoundedLevel(const Mantissa& m, std::size_t exponent, bool negativeExponent) {
+    // The point comes after `places` digits: up - down, kept apart so that
+    // no count needs a sign.
+    std::size_t up = m.beforePoint;
+    std::size_t down = 0;
     if (negativeExponent) {
-        down = SaturatingSum(down, exponent);
+        down = exponent;
     } else {
         up = SaturatingSum(up, exponent);
     }
-    if (down > up) return 0;              // below 0.1
-    if (up - down > 3) return kMaxLevel;  // 1000 or more
-    const unsigned places = static_cast<unsigned>(up - down);
+    if (down > up) return 0;  // below 0.1
+    const std::size_t places = up - down;
 
-    std::size_t at = first;
     unsigned whole = 0;
-    for (unsigned k = 0; k < places; ++k) whole = whole * 10 + d.Take(at);
-    if (whole >= kMaxLevel) return kMaxLevel;
-    const unsigned tenths = d.Take(at);
-    bool restNonzero = false;
-    while (at < d.fractionEnd && !restNonzero) restNonzero = d.Take(at) != 0;
-    const bool roundUp = tenths > 5 || (tenths == 5 && (restNonzero || (whole & 1) != 0));
+    unsigned tenths = 0;
+    unsigned rest = 0;      // the digits after the tenths, or-ed: zero if all are
+    std::size_t place = 0;  // of the digit, from the first
+    for (const char c : m.text) {
+        if (c == '.') continue;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (place < places) {
+            whole = whole * 10 + digit;
+            if (whole >= kMaxLevel) return kMaxLevel;
+        } else if (place == places) {
+            tenths = digit;
+        } else {
+            rest |= digit;
+        }
+        ++place;
+    }
+    // The places past the last digit hold zeros: a whole part that is not
+    // zero reaches 255 within three of them.
+    for (; place < places && whole != 0; ++place) {
+        whole *= 10;
+        if (whole >= kMaxLevel) return kMaxLevel;
+    }
+    const bool roundUp = tenths > 5 || (tenths == 5 && (rest != 0 || (whole & 1) != 0));
     return whole + (roundUp ? 1 : 0);
 }
 }  // namespace
@@ -74,76 +76,64 @@ unsigned ClampedRoundedLevel(const Digits& d, std::size_t exponent, bool negativ
 bool FirstLineReader::Take(std::string_view bytes) {
     for (const char c : bytes) {
         if (state_ == State::kDone) break;
-        if (c == kCtrlZ) {
+        if (c == kCtrlZ || state_ == State::kAfterCr) {
+            // An LF after the CR belongs to the first line; anything else
+            // starts the next one. Either way the line is over.
             state_ = State::kDone;
-            break;
-        }
-        switch (state_) {
-        case State::kText:
-            if (c == '\r') {
-                state_ = State::kAfterCr;
-            } else {
-                text_[length_++] = c;
-                if (length_ == text_.size()) state_ = State::kRestOfLine;
-            }
-            break;
-        case State::kRestOfLine:
-            if (c == '\r') state_ = State::kAfterCr;
-            break;
-        case State::kAfterCr:
-            // An LF here belongs to the first line; anything else starts the
-            // next one. Either way the line is over.
-            state_ = State::kDone;
-            break;
-        case State::kDone: break;
+        } else if (c == '\r') {
+            state_ = State::kAfterCr;
+        } else if (length_ < text_.size()) {
+            text_[length_++] = c;
         }
     }
     return state_ == State::kDone;
 }
 
 unsigned ParseLevelText(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) text = std::string_view(text.data(), nul);
-    std::size_t i = 0;
-    const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+    const char* p = text.data();
+    // A NUL ends the text.
+    const char* end = p;
+    while (end != p + text.size() && *end != '\0') ++end;
+    // Past the end of the text every character reads as a NUL.
+    const auto at = [end](const char* q) { return q < end ? *q : '\0'; };
 
-    while (at(i) == ' ') ++i;
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') negative = text[i++] == '-';
-    const std::size_t afterSign = i;
+    while (at(p) == ' ') ++p;
+    const bool negative = at(p) == '-';
+    if (negative || at(p) == '+') ++p;
+    const char* const afterSign = p;
 
-    Digits digits{text};
-    digits.wholeBegin = i;
-    while (IsDigit(at(i))) ++i;
-    digits.wholeEnd = digits.fractionBegin = i;
-    if (at(i) == '.') {
-        digits.fractionBegin = ++i;
-        while (IsDigit(at(i))) ++i;
+    while (IsDigit(at(p))) ++p;
+    const std::size_t beforePoint = static_cast<std::size_t>(p - afterSign);
+    bool anyDigit = beforePoint != 0;
+    if (at(p) == '.') {
+        const char* const fraction = ++p;
+        while (IsDigit(at(p))) ++p;
+        anyDigit = anyDigit || p > fraction;
     }
-    digits.fractionEnd = i;
-    bool anyDigit = digits.wholeEnd > digits.wholeBegin || digits.fractionEnd > digits.fractionBegin;
+    const Mantissa mantissa{{afterSign, static_cast<std::size_t>(p - afterSign)}, beforePoint};
 
     // The exponent belongs to the number only with at least one digit.
     std::size_t exponent = 0;
     bool negativeExponent = false;
-    if (at(i) == 'e' || at(i) == 'E') {
-        std::size_t k = i + 1;
-        if (at(k) == '+' || at(k) == '-') negativeExponent = text[k++] == '-';
-        if (IsDigit(at(k))) {
-            while (IsDigit(at(k))) {
-                exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(text[k++] - '0'));
-            }
+    if (at(p) == 'e' || at(p) == 'E') {
+        const char* k = p + 1;
+        const bool minus = at(k) == '-';
+        if (minus || at(k) == '+') ++k;
+        const char* const digits = k;
+        while (IsDigit(at(k))) exponent = SaturatingTimesTenPlus(exponent, static_cast<unsigned>(*k++ - '0'));
+        if (k > digits) {
+            negativeExponent = minus;
             anyDigit = true;
-            i = k;
+            p = k;
         }
     }
 
     // Nothing but blanks and a sign: no number starts the text.
-    if (i == afterSign) return kDefaultLevel;
+    if (p == afterSign) return kDefaultLevel;
     // More follows the number, and the number has no digit to go by.
-    if (i < text.size() && !anyDigit) return kDefaultLevel;
+    if (p < end && !anyDigit) return kDefaultLevel;
     if (negative) return 0;
-    return ClampedRoundedLevel(digits, exponent, negativeExponent);
+    return ClampedRoundedLevel(mantissa, exponent, negativeExponent);
 }
 
 LevelLine FormatLevelLine(unsigned level) {

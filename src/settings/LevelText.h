@@ -26,9 +26,10 @@ public:
     std::string_view LevelText() const { return {text_.data(), length_}; }
 
 private:
-    enum class State { kText, kRestOfLine, kAfterCr, kDone };
+    // In the first line, at most ten bytes of it kept; after its CR; past it.
+    enum class State { kText, kAfterCr, kDone };
 
-    std::array<char, kLevelTextLength> text_{};
+    std::array<char, kLevelTextLength> text_;  // only the first length_ are read
     std::size_t length_ = 0;
     State state_ = State::kText;
 };
@@ -47,7 +48,7 @@ unsigned ParseLevelText(std::string_view text);
 
 // The line the settings file holds: the level's decimal digits, CR, LF.
 struct LevelLine {
-    std::array<char, 16> bytes{};
+    std::array<char, 12> bytes{};  // room for the digits of any unsigned, CR and LF
     std::size_t size = 0;
 
     std::string_view View() const { return {bytes.data(), size}; }

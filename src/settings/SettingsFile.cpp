@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "base/Decimal.h"
 #include "base/Texts.h"
 #include "settings/LevelText.h"
 #include "window/Handles.h"
@@ -35,7 +36,7 @@ constexpr int kTries = 40;
 constexpr DWORD kPauseBetweenTries = 50;
 
 // Between the file's name and the process id in the temporary file's name.
-constexpr std::wstring_view kProcessIdSeparator = L".";
+constexpr wchar_t kProcessIdSeparator[] = L".";
 
 FileResult FailedAt(std::uint32_t check) {
     const DWORD code = GetLastError();
@@ -191,13 +192,10 @@ bool SettingsFileExists(const wchar_t* path) {
 }
 
 PathText TemporaryFilePath(const wchar_t* path, DWORD processId) {
-    std::array<wchar_t, 10> digits;  // enough for any 32-bit value
-    std::size_t first = digits.size();
-    do {
-        digits[--first] = static_cast<wchar_t>(L'0' + processId % 10);
-        processId /= 10;
-    } while (processId != 0);
-    return BesideFile(path, {digits.data() + first, digits.size() - first});
+    const DecimalDigits decimal = ToDecimal(processId);
+    std::array<wchar_t, 10> digits;  // as many as DecimalDigits holds
+    CopyText(decimal.View(), digits.data());
+    return BesideFile(path, {digits.data(), decimal.size});
 }
 
 FileResult WriteLevelFile(const wchar_t* path, unsigned level, std::uint32_t operation) {

@@ -1,16 +1,16 @@
 #include "tray/AboutTexts.h"
 
-#include <algorithm>
+#include <string_view>
 
 ComposedText JoinText(std::initializer_list<std::wstring_view> parts) {
+    // All zeros at first: whatever is not written over ends the text.
     ComposedText out{};
     std::size_t length = 0;
-    for (std::wstring_view part : parts) {
-        const std::size_t n = std::min(part.size(), out.size() - 1 - length);
-        std::copy_n(part.data(), n, out.data() + length);
-        length += n;
+    for (const std::wstring_view part : parts) {
+        for (const wchar_t c : part) {
+            if (length < out.size() - 1) out[length++] = c;
+        }
     }
-    out[length] = L'\0';
     return out;
 }
 

@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "window/AppState.h"
 #include "window/SystemFunction.h"
 
@@ -42,6 +45,10 @@ TrayIcon::~TrayIcon() {
     owner_.RemoveWatcher(*this);
 }
 
+void TrayIcon::StopRetrying() {
+    KillTimer(owner_.Handle(), RetryTimerId());
+}
+
 void TrayIcon::SetActive(bool active) {
     if (active == active_) return;
     if (active && !icon_) return;  // nothing to show: never registered
@@ -49,7 +56,7 @@ void TrayIcon::SetActive(bool active) {
     if (active) {
         Add(false);
     } else {
-        KillTimer(owner_.Handle(), RetryTimerId());
+        StopRetrying();
         taken_ = false;
         Notify(NIM_DELETE);
     }
@@ -62,7 +69,7 @@ void TrayIcon::SetActive(bool active) {
 void TrayIcon::Add(bool again) {
     taken_ = (again && Notify(NIM_MODIFY)) || Notify(NIM_ADD);
     if (taken_) {
-        KillTimer(owner_.Handle(), RetryTimerId());
+        StopRetrying();
     } else {
         SetTimer(owner_.Handle(), RetryTimerId(), retryInterval_, nullptr);
     }
@@ -94,7 +101,7 @@ bool TrayIcon::Notify(DWORD command) {
         data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         data.uCallbackMessage = kCallbackMessage;
         data.hIcon = icon_.get();
-        for (int i = 0; i < kTooltipSize; ++i) data.szTip[i] = tooltip_[i];
+        std::copy(std::begin(tooltip_), std::end(tooltip_), data.szTip);
     }
     return Shell_NotifyIconW(command, &data) != FALSE;
 }
@@ -114,7 +121,7 @@ bool TrayIcon::WatchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
         if (active_ && !AppTerminated) {
             Add(true);
         } else {
-            KillTimer(owner_.Handle(), RetryTimerId());
+            StopRetrying();
         }
         result = 0;
         return true;

@@ -40,6 +40,7 @@ private:
     // Other timers of the owner window use small numbers or their own
     // addresses; this object's address is none of them.
     UINT_PTR RetryTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+    void StopRetrying();
 
     Window& owner_;
     UniqueIcon icon_;
