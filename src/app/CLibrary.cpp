@@ -2,9 +2,9 @@
 // call, its own: copies and fills (which the compilers call for larger
 // objects), comparisons, searches and lengths (std::string_view's and
 // std::wstring_view's; mingw-w64's headers have the wide comparison and
-// search inline), so that the executable imports nothing from msvcrt.dll. The wide ones are
-// std::wstring_view's. They are as short as they can
-// be: what they handle is a few hundred bytes at most.
+// search inline), so that the executable imports nothing from msvcrt.dll.
+// They are as short as they can be: what they handle is a few hundred bytes
+// at most.
 //
 // The file is compiled without built-ins and outside link-time optimisation
 // (src/app/CMakeLists.txt): a compiler that saw these loops as a copy or a

@@ -28,6 +28,8 @@ MainWindow::MainWindow(const wchar_t* caption, HWND parent, int width, int heigh
     const HINSTANCE module = GetModuleHandleA(nullptr);
     CreateWindowExW(0, RegisterWindowClass(module), caption, kFormStyle, 0, 0, width, height, parent, nullptr, module,
                     this);
+    // The window its menus are shown and report for.
+    menuOwner_.window = Handle();
 }
 
 MainWindow::~MainWindow() {
@@ -60,7 +62,6 @@ void MainWindow::RemoveMinMaxBoxes() {
 Menu& MainWindow::CreateMenu() {
     RequireRoom(menuCount_ < kMaxMenus);
     const bool isMenuBar = menuCount_ == 0;
-    menuOwner_.window = Handle();
     std::unique_ptr<Menu>& menu = menus_[menuCount_++];
     menu = std::make_unique<Menu>(menuOwner_, isMenuBar);
     if (isMenuBar) SetMenu(Handle(), menu->Handle());
